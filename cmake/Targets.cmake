@@ -31,3 +31,13 @@ function(dino_tests folder)
   gtest_discover_tests(${folder}_tests TEST_PREFIX ${folder}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
 endfunction()
+
+# Precompiles the standard and library headers that nearly every file of the app includes.
+function(dino_precompile target)
+  get_target_property(type ${target} TYPE)
+  if(NOT type STREQUAL "INTERFACE_LIBRARY")
+    target_precompile_headers(${target} PRIVATE <algorithm> <array> <cmath> <coroutine> <functional> <map>
+      <memory> <optional> <span> <string> <unordered_map> <variant> <vector> <fmt/core.h>
+      <glm/glm.hpp> <glm/gtc/quaternion.hpp> ${ARGN})
+  endif()
+endfunction()
