@@ -34,6 +34,10 @@ struct Bounds {
   Vec3 Size() const { return IsEmpty() ? Vec3() : max - min; }
   Vec3 Center() const { return (min + max) / 2.0f; }
   bool Contains(Vec3 p) const { return glm::clamp(p, min, max) == p && !IsEmpty(); }
+  bool Overlaps(const Bounds& other) const {
+    return glm::all(glm::lessThanEqual(min, other.max)) && glm::all(glm::lessThanEqual(other.min, max));
+  }
+  Bounds Grown(float margin) const { return {min - margin, max + margin}; }
   void Include(Vec3 p) { Include(Bounds{p, p}); }
   void Include(const Bounds& other) {
     min = glm::min(min, other.min);

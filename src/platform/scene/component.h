@@ -28,6 +28,9 @@ class Component : public Tracked {
   virtual void OnFrame() {}
   // After the animators have written their poses, before drawing.
   virtual void OnAfterFrame() {}
+  // After Object::ReportMoves, when the world pose changes for the first time since it was last read. It
+  // comes in the middle of the change: take note, and read the pose later.
+  virtual void OnMoved() {}
   // Each time it stops being live, also just before it is destroyed.
   virtual void OnDisable() {}
   // Only after OnCreate. Whatever is destroyed along with it is still usable.

@@ -40,7 +40,9 @@ void Engine::RunFrame(float seconds, const std::function<void()>& draw) {
   CallSystems(&System::BeginFrame);
   stage.StartNewcomers();
   CallSystems(&System::RouteInput);
+  CallSystems(&System::BeginPhysics);
   RunPhysicsSteps();
+  CallSystems(&System::EndPhysics);
   stage.Call(Stage::kFrame);
   scheduler.FireDueTimers();
   scheduler.ResumeDue(Scheduler::Moment::kFrame);

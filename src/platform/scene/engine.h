@@ -22,8 +22,12 @@ class System : public Tracked {
   virtual void BeginFrame() {}
   // Hands this frame's input to widgets.
   virtual void RouteInput() {}
+  // Before the frame's physics steps, even when there are none.
+  virtual void BeginPhysics() {}
   // Once for each physics step, after the components' OnPhysicsStep.
   virtual void StepPhysics() {}
+  // After the steps, before the components' OnFrame.
+  virtual void EndPhysics() {}
   // After timers and routines, before the components' OnAfterFrame.
   virtual void Animate() {}
   // Layout, visibility and the like. Called whether or not the frame is drawn.

@@ -166,6 +166,9 @@ void Object::RefreshWorld() const {
 void Object::MarkWorldStale() {
   // A stale object's descendants are all stale already.
   if (std::exchange(world_stale_, true)) return;
+  if (reports_moves_) {
+    for (const auto& component : components_) component->OnMoved();
+  }
   for (Object* child : children_) child->MarkWorldStale();
 }
 

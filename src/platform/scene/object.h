@@ -90,6 +90,8 @@ class Object final : public Tracked {
   Vec3 ToLocal(Vec3 world_point) const;
   // Differs from its last reading whenever the world pose may have changed.
   uint32_t PoseStamp() const { return World().stamp; }
+  // From now on its components get OnMoved: for systems with too many members to read every stamp.
+  void ReportMoves() { reports_moves_ = true; }
 
   // Components. T may be a base class or an interface. Searches include inactive objects and disabled
   // components, and go depth first from this object.
@@ -140,6 +142,7 @@ class Object final : public Tracked {
   bool doomed_ = false;
   bool dying_ = false;
   bool kept_ = false;
+  bool reports_moves_ = false;
   mutable bool world_stale_ = true;
   Object* parent_ = nullptr;
   std::vector<Object*> children_;

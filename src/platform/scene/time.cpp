@@ -20,6 +20,11 @@ float Time::Delta() {
   return clock.in_physics_step ? kPhysicsStepSeconds : clock.delta;
 }
 
+float Time::StepFraction() {
+  const Clock& clock = Service<Clock>();
+  return Clamp01(static_cast<float>(clock.game_time - clock.physics_time) / kPhysicsStepSeconds);
+}
+
 DateTime Time::Calendar() {
   if (const auto& calendar = Engine::Current().Config().calendar) return calendar();
   const std::time_t now = std::time(nullptr);

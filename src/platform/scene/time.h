@@ -29,6 +29,8 @@ class Time {
   // Delta() evened out over the last few frames.
   static float SmoothDelta();
   static int64_t Frame();
+  // How far game time has run beyond the last physics step, as a share of a step.
+  static float StepFraction();
 
   // At 0, physics, scaled waits and timers stop; frames and input go on. It outlasts a scene change.
   static float Scale();
