@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// Sentences here are normalised English (see words.h).
+namespace standins {
+
+// Something the child said of themselves: "my favourite colour is blue" is {"favourite colour", "blue"}.
+struct Fact {
+  std::string subject;
+  std::string value;
+};
+
+std::optional<Fact> FactStatedIn(const std::string& sentence);
+// The subject of a question such as "what is my favourite colour" or "do you remember my name".
+std::optional<std::string> SubjectAskedIn(const std::string& sentence);
+
+}  // namespace standins

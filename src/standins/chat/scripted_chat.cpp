@@ -1,0 +1,147 @@
+#include "standins/chat/scripted_chat.h"
+
+#include <algorithm>
+#include <map>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "standins/chat/facts.h"
+#include "standins/chat/script.h"
+#include "standins/chat/words.h"
+
+namespace standins {
+namespace {
+
+using Messages = std::vector<ChatMessage>;
+// By subject; a later statement replaces an earlier one.
+using Facts = std::map<std::string, std::string>;
+
+constexpr size_t kMostFactsInSummary = 8;
+constexpr size_t kWordsOfTopic = 8;
+
+// The text between the first `from` and the next `to` (or the end), or "" without a `from`.
+std::string Between(const std::string& text, std::string_view from, std::string_view to) {
+  const size_t start = text.find(from);
+  if (start == std::string::npos) return {};
+  const std::string rest = text.substr(start + from.size());
+  return rest.substr(0, rest.find(to));
+}
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> pieces;
+  std::istringstream stream(text);
+  for (std::string piece; std::getline(stream, piece, separator);) pieces.push_back(piece);
+  return pieces;
+}
+
+void Learn(const std::string& text, Facts& facts) {
+  for (const std::string& sentence : Split(text, '.')) {
+    if (const auto fact = FactStatedIn(Normalise(sentence))) facts[fact->subject] = fact->value;
+  }
+}
+
+// Oldest knowledge first: the memories, the summary, then the messages themselves.
+Facts FactsIn(const Messages& messages) {
+  constexpr std::string_view kMemories = "Below are the chat memories of the user:\n";
+  Facts facts;
+  for (const auto& [role, content] : messages) {
+    if (role == "user") Learn(content, facts);
+    if (role != "system") continue;
+    for (const std::string& line : Split(Between(content, kMemories, "Memory End here."), '\n')) {
+      if (line.starts_with("user:")) Learn(line, facts);
+    }
+    Learn(Between(content, "summary of the chat history : ", kMemories), facts);
+  }
+  return facts;
+}
+
+// The JSON list of messages that a summary or insight prompt quotes.
+Messages QuotedMessages(const std::string& prompt) {
+  const size_t open = prompt.find('['), close = prompt.rfind(']');
+  if (open == std::string::npos || close == std::string::npos) return {};
+  const auto list = nlohmann::json::parse(prompt.substr(open, close - open + 1), nullptr, false);
+  Messages messages;
+  for (const auto& item : list) {
+    if (item.is_object()) messages.push_back({item.value("role", ""), item.value("content", "")});
+  }
+  return messages;
+}
+
+// Facts stay in the child's own words, so that the next summary finds them again.
+std::string Summarise(const Messages& messages) {
+  std::string summary = "A child and a dinosaur had a friendly chat.";
+  size_t told = 0;
+  for (const auto& [subject, value] : FactsIn(messages)) {
+    if (told++ < kMostFactsInSummary) summary += " Said: my " + subject + " is " + value + ".";
+  }
+  return summary;
+}
+
+std::string Insight(const Messages& messages) {
+  std::vector<std::string> words = SplitWords(messages.empty() ? "chatting" : messages.back().content);
+  words.resize(std::min(words.size(), kWordsOfTopic));
+  std::string insight = "The child cares about:";
+  for (const std::string& word : words) insight += ' ' + word;
+  return insight + '.';
+}
+
+std::string Rating(const std::string& text) {
+  const std::string sentence = Normalise(text);
+  if (Match(Script::For("English").careful_rules, sentence)) return "9";
+  return FactStatedIn(sentence) ? "7" : "2";
+}
+
+// One of the lines, preferring the one said longest ago.
+std::string Choose(const Script::Lines& lines, const Messages& messages) {
+  if (lines.empty()) return "Rawr!";
+  size_t start = 0;
+  for (const ChatMessage& message : messages) start += message.role == "system" ? 0 : message.content.size();
+  const auto age = [&](const std::string& line) {
+    return std::ranges::find(messages.rbegin(), messages.rend(), line, &ChatMessage::content) -
+           messages.rbegin();
+  };
+  Script::Lines turned = lines;
+  std::ranges::rotate(turned, turned.begin() + start % lines.size());
+  return *std::ranges::max_element(turned, {}, age);
+}
+
+std::string Fill(std::string line, const Fact& fact) {
+  for (const auto& [mark, text] : {std::pair{"{subject}", fact.subject}, {"{value}", fact.value}}) {
+    if (const size_t at = line.find(mark); at != std::string::npos) {
+      line.replace(at, std::string_view(mark).size(), text);
+    }
+  }
+  return line;
+}
+
+std::string Converse(const Messages& messages) {
+  const Script& script = Script::For(Between(messages.front().content, "must be in language ", "."));
+  const std::string heard = Normalise(messages.back().content);
+  if (const auto* lines = Match(script.careful_rules, heard)) return Choose(*lines, messages);
+  if (const auto subject = SubjectAskedIn(heard); subject && !script.recalled.empty()) {
+    const std::string value = FactsIn(messages)[*subject];
+    return Fill(Choose(value.empty() ? script.unknown : script.recalled, messages), {*subject, value});
+  }
+  if (const auto fact = FactStatedIn(heard); fact && !script.noted.empty()) {
+    return Fill(Choose(script.noted, messages), *fact);
+  }
+  const auto* lines = Match(script.rules, heard);
+  return Choose(lines ? *lines : script.fallback, messages);
+}
+
+}  // namespace
+
+std::string ScriptedReply(const Messages& messages) {
+  if (messages.empty()) return Choose(Script::For("English").fallback, messages);
+  // The app's own requests come alone; a turn of the conversation always has a system message before it.
+  if (const std::string& prompt = messages.front().content; messages.size() == 1) {
+    if (prompt.starts_with("Your task is to extract")) return Summarise(QuotedMessages(prompt));
+    if (prompt.starts_with("Conversation:")) return Insight(QuotedMessages(prompt));
+    if (prompt.find("### Rating:") != std::string::npos)
+      return Rating(Between(prompt, "### Text:", "### Rating:"));
+  }
+  return Converse(messages);
+}
+
+}  // namespace standins
