@@ -1,0 +1,68 @@
+#include "platform/render/gl/resources.h"
+
+#include <algorithm>
+
+#include "platform/render/draw_queue.h"
+
+namespace platform::gl {
+namespace {
+
+// Filtering straight alpha would bleed the colour of clear pixels into every edge.
+Pixel WithAlphaMultiplied(Pixel pixel) {
+  for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
+  return pixel;
+}
+
+void Upload(const Texture& texture) {
+  const Image& image = texture.Pixels();
+  Image upright(std::max(image.Width(), 1), std::max(image.Height(), 1));
+  for (int y = 0; y < image.Height() && !image.Empty(); ++y) {
+    const Pixel* row = &image.At(0, image.Height() - 1 - y);
+    std::transform(row, row + image.Width(), &upright.At(0, y), WithAlphaMultiplied);
+  }
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, upright.Width(), upright.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               upright.Pixels().data());
+  SetSampling(texture.Options().mipmaps, texture.Options().repeat);
+  if (texture.Options().mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+}  // namespace
+
+const MeshBuffers& Resources::BuffersOf(const MeshRef& mesh) {
+  auto [entry, is_new] = meshes_.try_emplace(mesh);
+  MeshBuffers& buffers = entry->second;
+  if (!is_new) return buffers;
+  const MeshData& data = mesh->Data();
+  Fill(GL_ARRAY_BUFFER, buffers.vertices, PackVertices(data), GL_STATIC_DRAW);
+  Fill(GL_ARRAY_BUFFER, buffers.skin, data.skin, GL_STATIC_DRAW);
+  Fill(GL_ELEMENT_ARRAY_BUFFER, buffers.indices, data.indices, GL_STATIC_DRAW);
+  buffers.needs_four_bones = std::ranges::any_of(
+      data.skin, [](const SkinWeights& skin) { return skin.weights.z + skin.weights.w > 0; });
+  return buffers;
+}
+
+void Resources::Bind(const TextureRef& texture) {
+  if (texture->IsTarget()) return glBindTexture(GL_TEXTURE_2D, TargetOf(texture).ColorTexture());
+  TextureCopy& copy = textures_[texture];
+  glBindTexture(GL_TEXTURE_2D, copy.name);
+  if (std::exchange(copy.revision, texture->Revision()) != texture->Revision()) Upload(*texture);
+}
+
+const RenderTarget& Resources::TargetOf(const TextureRef& texture) {
+  if (const auto found = targets_.find(texture); found != targets_.end()) return found->second;
+  // A target that no camera has drawn into yet is first met in the middle of another's drawing.
+  GLint drawing = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawing);
+  const auto made = targets_.try_emplace(texture, texture->Width(), texture->Height(), 1).first;
+  glBindFramebuffer(GL_FRAMEBUFFER, drawing);
+  return made->second;
+}
+
+void Resources::DropUnused() {
+  const auto is_orphan = [](const auto& entry) { return entry.first.expired(); };
+  std::erase_if(meshes_, is_orphan);
+  std::erase_if(textures_, is_orphan);
+  std::erase_if(targets_, is_orphan);
+}
+
+}  // namespace platform::gl
