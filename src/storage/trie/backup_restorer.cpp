@@ -113,7 +113,8 @@ void BackupRestorer::StartRestoration() {
   for (const std::string& name : names) {
     if (!name.starts_with(kFilePrefix)) continue;
     const std::unique_ptr<IFile> file = open(name);
-    for (std::int64_t position = 0; const std::size_t count = file->Read(position, chunk); position += count) {
+    for (std::int64_t position = 0; const std::size_t count = file->Read(position, chunk);
+         position += count) {
       Append(pending, ByteSpan(chunk).first(count));
       pending.erase(pending.begin(), pending.begin() + restored.ApplyElements(pending));
       done += count;

@@ -159,7 +159,7 @@ LTrieRow LTrie::GetKey(ByteSpan key, bool useCache, bool lazy) {
   const Lock lock(core_->mutex);
   LTrieRow row = EmptyRow();
   if (const auto record = core_->cache.FindRecord(useCache, RootOf(useCache).LinkToZeroNode, key, !lazy)) {
-    row.Fill(*record, !lazy);
+    row.Fill(*record);
   } else {
     row.Key = CopyBytes(key);
   }
@@ -170,7 +170,7 @@ LTrieRow LTrie::GetDirect(Link link, bool useCache, bool lazy) {
   const Lock lock(core_->mutex);
   LTrieRow row = EmptyRow();
   if (link == kNoLink) return row;
-  if (const auto record = core_->cache.ReadRecord(useCache, link, !lazy)) row.Fill(*record, !lazy);
+  if (const auto record = core_->cache.ReadRecord(useCache, link, !lazy)) row.Fill(*record);
   return row;
 }
 

@@ -11,11 +11,14 @@ namespace {
 
 using Kind = KeyRange::Kind;
 
-bool HasStartKey(Kind kind) { return kind == Kind::kStartFrom || kind == Kind::kFromTo || kind == Kind::kSkipFrom; }
+bool HasStartKey(Kind kind) {
+  return kind == Kind::kStartFrom || kind == Kind::kFromTo || kind == Kind::kSkipFrom;
+}
 
 }  // namespace
 
-LTrieCursor::LTrieCursor(std::shared_ptr<LTrie> trie, Link top, KeyRange range, bool useCache, bool with_values)
+LTrieCursor::LTrieCursor(std::shared_ptr<LTrie> trie, Link top, KeyRange range, bool useCache,
+                         bool with_values)
     : trie_(std::move(trie)),
       table_fix_time_(trie_->Storage().StorageFixTime()),
       top_(top),
@@ -102,7 +105,8 @@ void LTrieCursor::Expand(LTrieWriteCache& cache, const Pending& node) {
   }
 
   const std::size_t first = pending_.size();
-  if (takes_value && line.value() != kNoLink) pending_.push_back({.link = line.value(), .depth = node.depth + 1});
+  if (takes_value && line.value() != kNoLink)
+    pending_.push_back({.link = line.value(), .depth = node.depth + 1});
   for (std::size_t i = 0; i < line.slot_count(); ++i) {
     const LTrieKid kid = line.Slot(i);
     if (kid.Ptr == kNoLink || kid.Val < lowest || kid.Val > highest) continue;
@@ -141,7 +145,7 @@ bool LTrieCursor::TakeRow(LTrieWriteCache& cache, const Pending& kid, LTrieRow& 
       return false;
     }
   }
-  row.Fill(*record, with_value);
+  row.Fill(*record);
   return true;
 }
 

@@ -21,7 +21,8 @@ const NullableBytes& LTrieRow::GetFullValue(bool useCache) {
   const std::lock_guard lock(core.mutex);
   if (!Exists()) return Value;
   core.RequireOperable();
-  if (const std::optional<RecordView> record = core.cache.ReadRecord(useCache, link_, true)) TakeValue(*record);
+  if (const std::optional<RecordView> record = core.cache.ReadRecord(useCache, link_, true))
+    TakeValue(*record);
   return Value;
 }
 
@@ -51,10 +52,10 @@ void LTrieRow::CheckIsCurrent() const {
   if (trie_) trie_->core_->RequireFixTime(table_fix_time_);
 }
 
-void LTrieRow::Fill(const RecordView& record, bool with_value) {
+void LTrieRow::Fill(const RecordView& record) {
   link_ = record.link;
   Key.assign(record.key.begin(), record.key.end());
-  if (with_value) return TakeValue(record);
+  if (record.with_value) return TakeValue(record);
   ValueIsReadOut = false;
   Value.reset();
   ValueStartPointer = -1;

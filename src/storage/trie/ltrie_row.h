@@ -39,7 +39,7 @@ class LTrieRow {
 
   void CheckIsCurrent() const;
   // Makes this the row of `record`, reusing the buffers it has.
-  void Fill(const RecordView& record, bool with_value);
+  void Fill(const RecordView& record);
   void TakeValue(const RecordView& record);
 
   std::shared_ptr<LTrie> trie_;

@@ -33,7 +33,8 @@ std::int64_t MemoryStorage::Write_ToTheEnd(ByteSpan data) {
 
 void MemoryStorage::Write_ByOffset(std::int64_t offset, ByteSpan data) {
   if (data.empty() || offset < 0) return;
-  if (offset > kLargestSize - std::ssize(data)) throw std::overflow_error("A memory buffer would reach 2 GiB.");
+  if (offset > kLargestSize - std::ssize(data))
+    throw std::overflow_error("A memory buffer would reach 2 GiB.");
   const std::int64_t up_to = offset + std::ssize(data);
   if (up_to > MemorySize()) Grow(up_to);
   end_ = std::max(end_, up_to);

@@ -6,7 +6,8 @@
 
 namespace quorvex {
 
-NestedTableInternal::NestedTableInternal(LTrie& parent, ByteSpan key, std::uint32_t shift, std::uint64_t serial)
+NestedTableInternal::NestedTableInternal(LTrie& parent, ByteSpan key, std::uint32_t shift,
+                                         std::uint64_t serial)
     : LTrie(parent.core_),
       parent_(&parent),
       shift_from_value_start_(shift),

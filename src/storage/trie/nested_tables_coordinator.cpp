@@ -24,7 +24,8 @@ NestedTablesCoordinator::Table NestedTablesCoordinator::GetTable(ByteSpan key, s
   // A key change can bring several tables of one slot together. At most one of them is attached.
   Table found;
   for (const Table& table : TablesOf(key)) {
-    if (table->shift_from_value_start_ != shift || (useCache && !KeysEqual(table->committed_key_, key))) continue;
+    if (table->shift_from_value_start_ != shift || (useCache && !KeysEqual(table->committed_key_, key)))
+      continue;
     if (!found || table->IsAttached()) found = table;
   }
   if (!found) {
@@ -100,7 +101,8 @@ void NestedTablesCoordinator::Rollback() {
   by_key_.clear();
   for (const Table& table : tables) {
     table->key_ = table->committed_key_;
-    if (table->state_ != NestedTableInternal::State::kNamed) table->state_ = NestedTableInternal::State::kEmptied;
+    if (table->state_ != NestedTableInternal::State::kNamed)
+      table->state_ = NestedTableInternal::State::kEmptied;
     table->modified_ = false;
     by_key_.emplace(table->key_, table);
   }

@@ -12,10 +12,10 @@ using namespace remote_protocol;
 constexpr char kCommander[] = "Quorvex.Storage.RemoteInstance.RemoteInstanceCommander";
 
 // By command, from 1.
-constexpr const char* kOperationNames[] = {
-    "OpenRemoteTable",   "CloseRemoteTable",        "DeleteRemoteTable", "DataFileWrite",
-    "RollbackFileWrite", "RollbackHelperFileWrite", "DataFileRead",      "RollbackFileRead",
-    "RollbackHelperFileRead", "DataFileFlush",      "RollbackFileFlush", "RollbackFileRecreate"};
+constexpr const char* kOperationNames[] = {"OpenRemoteTable", "CloseRemoteTable",  "DeleteRemoteTable",
+                                           "DataFileWrite",   "RollbackFileWrite", "RollbackHelperFileWrite",
+                                           "DataFileRead",    "RollbackFileRead",  "RollbackHelperFileRead",
+                                           "DataFileFlush",   "RollbackFileFlush", "RollbackFileRecreate"};
 
 [[noreturn]] void FailRequest(const Bytes& request) {
   throw std::runtime_error(std::string(kCommander) + '.' + kOperationNames[request[1] - 1] +

@@ -75,7 +75,8 @@ class RemoteTablesHandler::RemoteTable {
       case Command::kOpenRemoteTable:
         device_.Open();
         AppendLittleEndian(reply, id, kIdWidth);
-        for (const TableFile file : kTableFiles) AppendLittleEndian(reply, device_.Length(file), kPositionWidth);
+        for (const TableFile file : kTableFiles)
+          AppendLittleEndian(reply, device_.Length(file), kPositionWidth);
         return reply;
       case Command::kCloseRemoteTable:
         device_.Close();
@@ -134,7 +135,8 @@ class RemoteTablesHandler::RemoteTable {
   FSR device_;
 };
 
-RemoteTablesHandler::RemoteTablesHandler(std::string databasePreFolderPath, std::shared_ptr<IFileSystem> files)
+RemoteTablesHandler::RemoteTablesHandler(std::string databasePreFolderPath,
+                                         std::shared_ptr<IFileSystem> files)
     : folder_(std::move(databasePreFolderPath)), files_(std::move(files)) {}
 
 NullableBytes RemoteTablesHandler::ParseProtocol(ByteSpan protocol) {
@@ -162,7 +164,8 @@ NullableBytes RemoteTablesHandler::Handle(RequestReader& request) {
 std::shared_ptr<RemoteTablesHandler::RemoteTable> RemoteTablesHandler::TableNamed(std::string_view name) {
   const std::string path = JoinPath(folder_, NormalisedPath(name));
   const std::lock_guard lock(mutex_);
-  if (const auto known = ids_by_path_.find(path); known != ids_by_path_.end()) return tables_.at(known->second);
+  if (const auto known = ids_by_path_.find(path); known != ids_by_path_.end())
+    return tables_.at(known->second);
   if (directory_is_not_created_) files_->CreateFolder(FolderOf(path));
   directory_is_not_created_ = false;
   const std::uint64_t id = ids_by_path_[path] = ++last_id_;

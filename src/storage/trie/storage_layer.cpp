@@ -273,7 +273,8 @@ void StorageLayer::RestoreTableFromTheOtherTable(const std::string& newTableFull
 
 void StorageLayer::SettleSource(const std::string& path) {
   const auto refuse = [&](const char* reason) {
-    throw QuorvexException("Table \"" + file_name_ + "\" cannot be restored from \"" + path + "\": " + reason);
+    throw QuorvexException("Table \"" + file_name_ + "\" cannot be restored from \"" + path +
+                           "\": " + reason);
   };
   if (!file_system_->Exists(path)) refuse("there is no such file.");
   for (const TableFile file : kTableFiles) {

@@ -88,7 +88,8 @@ void LTrieWriteCache::RootNodeWrite(std::int64_t root_start, const LTrieRootNode
 
 KidLine LTrieWriteCache::GenerationNodeRead(bool useCache, Link pointer) {
   if (pointer == kNoLink) return {};
-  const ByteSpan bytes = storage_.Peek(useCache, pointer, KidLine::kLengthWidth + KidLine::kMaxSize, scratch_);
+  const ByteSpan bytes =
+      storage_.Peek(useCache, pointer, KidLine::kLengthWidth + KidLine::kMaxSize, scratch_);
   if (bytes.size() < KidLine::kLengthWidth) FailDamaged("node", pointer);
   const std::size_t length = LoadBigEndian(bytes.data(), KidLine::kLengthWidth);
   if (length == 0) return {};
@@ -106,9 +107,10 @@ std::optional<RecordView> LTrieWriteCache::ReadRecord(bool useCache, Link link, 
   const std::size_t head = growing ? kGrowingHead : kPlainHead;
   if (bytes.size() < head) FailDamaged("record", link);
 
-  RecordView record{.link = link};
+  RecordView record{.link = link, .with_value = with_value};
   const std::size_t key_length = LoadBigEndian(&bytes[1], kKeyLengthWidth);
-  const auto length_field = static_cast<std::uint32_t>(LoadBigEndian(&bytes[kValueLengthOffset], kLengthWidth));
+  const auto length_field =
+      static_cast<std::uint32_t>(LoadBigEndian(&bytes[kValueLengthOffset], kLengthWidth));
   record.is_null = length_field & kNullLength;
   record.value_length = record.is_null ? 0 : length_field;
   record.capacity = growing ? LoadBigEndian(&bytes[kPlainHead], kLengthWidth) : 0;
@@ -131,7 +133,8 @@ ByteSpan LTrieWriteCache::ReadBytes(bool useCache, std::int64_t offset, std::siz
   return storage_.Peek(useCache, offset, size, scratch_);
 }
 
-std::optional<RecordView> LTrieWriteCache::FindRecord(bool useCache, Link top, ByteSpan key, bool with_value) {
+std::optional<RecordView> LTrieWriteCache::FindRecord(bool useCache, Link top, ByteSpan key,
+                                                      bool with_value) {
   Link node = top;
   for (const std::uint8_t byte : key) {
     const LTrieKid kid = GenerationNodeRead(useCache, node).Find(byte);
@@ -144,7 +147,7 @@ std::optional<RecordView> LTrieWriteCache::FindRecord(bool useCache, Link top, B
     node = kid.Ptr;
   }
   const Link value = GenerationNodeRead(useCache, node).value();
-  return value == kNoLink ? std::nullopt : ReadRecord(useCache, value, with_value);
+  return value == kNoLink ? std::nullopt : ReadRecord(useCache, value, false);
 }
 
 std::optional<RecordView> LTrieWriteCache::ReadOldRecord(ByteSpan key, Link link, bool with_value) {

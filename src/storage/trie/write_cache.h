@@ -12,11 +12,12 @@ namespace quorvex {
 struct RecordView {
   Link link = kNoLink;
   ByteSpan key;
-  ByteSpan value;  // Empty unless it was asked for.
+  ByteSpan value;  // Empty unless `with_value` is set.
   std::int64_t value_start = 0;
   std::uint32_t value_length = 0;
   std::uint32_t capacity = 0;  // Room for the value to grow in; 0 when the record has none.
   bool is_null = false;
+  bool with_value = false;
 };
 
 struct WrittenRecord {
@@ -43,7 +44,7 @@ class LTrieWriteCache {
   // Nothing for a record of an unknown protocol.
   std::optional<RecordView> ReadRecord(bool useCache, Link link, bool with_value);
   ByteSpan ReadBytes(bool useCache, std::int64_t offset, std::size_t size);
-  // The record of `key` in the trie whose top node is `top`.
+  // The record of `key` in the trie whose top node is `top`. A node's own key comes without its value.
   std::optional<RecordView> FindRecord(bool useCache, Link top, ByteSpan key, bool with_value);
 
   // Writes over the record `old` of the same key, if there is one and the value fits; appends otherwise.
