@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/math/math.h"
+
+// The screen as a player finds it, for the test player and for tests. Points are in pixels, y up.
+namespace platform {
+
+// The texts of the labels that are on the screen and not faded out, in drawing order, then those in the
+// world.
+std::vector<std::string> VisibleTexts();
+
+struct LiveControl {
+  std::string name;
+  Vec2 point;  // A touch here reaches it.
+};
+
+// The buttons, toggles, sliders and fields that are visible, interactable and not covered, in drawing order.
+std::vector<LiveControl> LiveControls();
+
+// A point at which a touch reaches a visible widget of that name: no other widget is in the way. Empty if
+// there is no such widget, or it is wholly covered.
+std::optional<Vec2> UncoveredPoint(std::string_view name);
+
+// Whether a touch at this point would stop at a widget.
+bool IsCoveredByUi(Vec2 point);
+
+}  // namespace platform
