@@ -50,8 +50,7 @@ Object& AddCreature(Vec3 position, int sides) {
 
 void CloseUp() {
   AddCamera({0, 2.6f, -6.5f}, {0, 1.2f, 0});
-  SceneEnvironment().fog_start = 10;
-  SceneEnvironment().fog_end = 60;
+  SceneEnvironment() = {.shadow_distance = 16, .fog_start = 10, .fog_end = 60};
   NewObject("Ground").Add<MeshView>(MeshBuilder().Add(shapes::Disc(70), kGrass).Build());
   AddCreature({0.3f, 0, 0}, 100);
   const MeshData star =
@@ -76,7 +75,7 @@ void CloseUp() {
 
 void Meadow() {
   AddCamera({0, 5, -9}, {0, 2.5f, 3});
-  SceneEnvironment() = {.to_sun = {0.2f, 0.5f, 1}, .shadow_distance = 0, .fog_start = 30, .fog_end = 130};
+  SceneEnvironment() = {.to_sun = {0.1f, 0.27f, 1}, .shadow_distance = 0, .fog_start = 30, .fog_end = 130};
   const auto height = [](Vec3 p) {
     return std::sin(p.x * 0.11f - 2.7f) * 1.5f + std::cos(p.z * 0.07f) + 0.2f;
   };
@@ -115,6 +114,20 @@ void Night() {
   air.moon = air.stars = 1;
 }
 
+// Many small objects under a panel that covers the screen, as in a paused game.
+void Blocks() {
+  AddCamera({0, 14, -10}, {0, 0, 0});
+  SceneEnvironment().shadow_distance = 30;
+  NewObject("Ground").Add<MeshView>(MeshBuilder().Add(shapes::Disc(70), kCream).Build());
+  const MeshRef block = Mesh::Make(shapes::RoundedBox(Vec3(0.5f), 0.1f, 1));
+  for (int i = 0; i < 600; ++i) {
+    const Material look{.color = i % 7 < 3 ? kCoral : kBlue, .gloss = 0.4f};
+    NewObject("Block").SetPosition(Vec3(i % 20 - 10, 0.4f, i / 20 - 15) * 0.6f).Add<MeshView>(block, look);
+  }
+  const TextureRef panel = Texture::FromImage(Image(1024, 1024, ToPixel(kPurple.WithAlpha(0.2f))));
+  Service<Renderer>().SetOverlay([panel](DrawList& list) { list.AddRect(panel, {{0, 0}, {540, 960}}); });
+}
+
 void Measure(const std::string& name, void (*build)(), const std::string& picture_folder) {
   Engine engine({});
   build();
@@ -143,4 +156,5 @@ int main(int argc, char** argv) {
   Measure("close-up", CloseUp, picture_folder);
   Measure("meadow", Meadow, picture_folder);
   Measure("night", Night, picture_folder);
+  Measure("blocks", Blocks, picture_folder);
 }

@@ -25,14 +25,15 @@ void main() {
   float risen = clamp(ray.y * 25.0, 0.0, 1.0);  // the horizon keeps the fog's colour exactly
 
   float glow = Disc(ray, frame.to_sun.xyz, 0.0, 0.4);
-  float sun = max(Disc(ray, frame.to_sun.xyz, 0.055, 0.008), glow * glow * glow);
-  color = mix(color, frame.sun_disc.rgb, sun * frame.sun_disc.a * risen);
+  float shown = frame.sun_disc.a * risen;
+  color += (1.0 - color) * frame.sun_disc.rgb * (glow * glow * glow * shown);
+  color = mix(color, frame.sun_disc.rgb, Disc(ray, frame.to_sun.xyz, 0.055, 0.008) * shown);
 #ifdef NIGHT
   const vec3 kMoonlight = vec3(1.0, 0.97, 0.84);
   float moon = Disc(ray, frame.to_moon.xyz, 0.06, 0.003);
   float bite = Disc(ray, normalize(frame.to_moon.xyz + vec3(0.028, 0.022, -0.012)), 0.052, 0.003);
   float halo = Disc(ray, frame.to_moon.xyz, 0.0, 0.25);
-  float light = (moon * (1.0 - bite) + halo * halo * 0.25) * frame.to_moon.w;
+  float light = (moon * (1.0 - bite) + halo * halo * 0.15) * frame.to_moon.w;
   light += Stars(ray) * frame.stars * (1.0 - low * low) * (1.0 - moon);
   color = mix(color, kMoonlight, min(light, 1.0) * risen);
 #endif

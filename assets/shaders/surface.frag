@@ -24,12 +24,22 @@ uniform highp sampler2DShadow u_shadow_map;
 in vec4 v_shadow;
 in vec3 v_sun;
 
+float LightAt(vec2 texels) {
+  return textureLod(u_shadow_map, v_shadow.xyz + vec3(texels * frame.shadow_texel, 0.0), 0.0);
+}
+
+// A 3 x 3 blur, of which the corners alone settle every pixel that is not on a shadow's edge.
 float Shade() {
-  vec3 a = vec3(1.1, 0.45, 0.0) * frame.shadow_texel;
-  vec3 b = vec3(-a.y, a.x, 0.0);
-  float light = texture(u_shadow_map, v_shadow.xyz + a) + texture(u_shadow_map, v_shadow.xyz - a) +
-                texture(u_shadow_map, v_shadow.xyz + b) + texture(u_shadow_map, v_shadow.xyz - b);
-  return (1.0 - light * 0.25) * clamp(v_shadow.w, 0.0, 1.0);
+  const float kStep = 1.2;
+  float light = LightAt(vec2(kStep, kStep)) + LightAt(vec2(-kStep, kStep)) + LightAt(vec2(kStep, -kStep)) +
+                LightAt(vec2(-kStep, -kStep));
+  light *= 0.25;
+  if (light > 0.001 && light < 0.999) {
+    float sides = LightAt(vec2(kStep, 0.0)) + LightAt(vec2(-kStep, 0.0)) + LightAt(vec2(0.0, kStep)) +
+                  LightAt(vec2(0.0, -kStep));
+    light = light * 0.33 + sides * 0.1225 + LightAt(vec2(0.0)) * 0.18;
+  }
+  return (1.0 - light) * clamp(v_shadow.w, 0.0, 1.0);
 }
 #endif
 
@@ -52,7 +62,7 @@ vec4 Water(vec4 color) {
   float edge = 1.0 - min(abs(dot(normal, view)), 1.0);
   float fresnel = edge * edge * edge * 0.7;
   vec3 off = normal - normalize(view + frame.to_sun.xyz);
-  float glint = clamp(1.3 - dot(off, off) * 260.0, 0.0, 1.0);
+  float glint = clamp(1.2 - dot(off, off) * 420.0, 0.0, 1.0);
   float crest = smoothstep(0.62, 0.8, dot(wave, vec4(0.3, 0.3, 0.1, 0.3))) * calm;
   vec3 sky = mix(frame.horizon.rgb, frame.zenith.rgb, 0.35);
   vec3 rgb = mix(color.rgb * (1.0 + 0.04 * calm * (wave.x + wave.y)), sky, fresnel);

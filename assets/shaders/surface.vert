@@ -101,9 +101,11 @@ void main() {
   vec3 hue = color.rgb / max(max(color.r, color.g), max(color.b, 0.01));
   vec3 ambient = mix(frame.ground_ambient.rgb, frame.sky_ambient.rgb, normal.y * 0.5 + 0.5);
   ambient *= mix(vec3(1.0), hue, 0.3 * (1.0 - sun));
+  float facing = max(dot(normal, view), 0.0);
+  ambient += frame.sunlight.rgb * (0.5 * facing * (1.0 - sun));  // a fill from the camera, for backlit faces
   vec3 sunlit = color.rgb * frame.sunlight.rgb * sun;
   // Level ground is always seen edge-on, so it gets no rim.
-  float edge = 1.0 - max(dot(normal, view), 0.0);
+  float edge = 1.0 - facing;
   float level = normal.y * normal.y;
   float rim = edge * edge * edge * (1.0 - level * level) * u_surface.x;
   color.rgb = color.rgb * ambient + sunlit + frame.rim_light.rgb * (0.35 + 0.65 * hue) * rim;
@@ -114,7 +116,7 @@ void main() {
   // Looked up a little above the surface, which would otherwise shade itself in stripes.
   vec3 lifted = world + normal * (frame.shadow_texel_world * 3.0);
   v_shadow = vec4((frame.world_to_shadow * vec4(lifted, 1.0)).xyz, 6.0 - 6.0 * depth / frame.shadow_distance);
-  v_sun = sunlit * frame.shadow_strength * smoothstep(0.0, 0.4, to_light);
+  v_sun = sunlit * (1.45 - 0.6 * hue) * frame.shadow_strength * smoothstep(0.0, 0.4, to_light);
 #endif
 #endif
 

@@ -7,7 +7,7 @@
 namespace platform {
 namespace {
 
-constexpr Color kShade{0.05f, 0.12f, 0.28f, 0.34f};
+constexpr Color kShade{0, 0.13f, 0.16f, 0.32f};
 constexpr int kUnderEverything = -1000;
 constexpr int kDrapedCells = 4;
 constexpr float kLift = 0.02f;      // off the ground, in radii

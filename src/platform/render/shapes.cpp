@@ -271,7 +271,8 @@ MeshData Lathe(const std::vector<Vec2>& points, int sides) {
     Vec2 normal(0);
     if (i > 0) normal += RightOf(points[i - 1], points[i]);
     if (i + 1 < points.size()) normal += RightOf(points[i], points[i + 1]);
-    if (points[i].x < kTiny) normal.x = 0;
+    const bool is_dome_top = points[i].x < kTiny && std::abs(normal.y) > std::abs(normal.x);
+    if (is_dome_top) normal.x = 0;
     profile.push_back({points[i], glm::length(normal) > kTiny ? glm::normalize(normal) : Vec2(1, 0)});
   }
   return Revolve(profile, sides);
@@ -306,11 +307,12 @@ MeshData Tube(const std::vector<TubePoint>& path, int sides, int steps) {
     const Vec4 span = curve[std::min(i + 1, last)] - curve[std::max(i - 1, 0)];
     const Vec3 along = glm::normalize(Vec3(span));
     across = glm::normalize(across - along * glm::dot(across, along));  // carried along, so it never twists
-    const float slope = std::atan2(-span.w, glm::length(Vec3(span)));
-    Profile rings{{{curve[i].w, 0}, Direction(slope)}};
+    const float slope =
+        std::asin(std::clamp(-span.w / glm::length(Vec3(span)), -1.f, 1.f));  // as a capsule's
+    Profile rings{{Direction(slope) * curve[i].w, Direction(slope)}};
     if (i == 0 || i == last) {
       rings.clear();
-      AddArc(rings, {0, 0}, curve[i].w, i == 0 ? -kQuarterTurn : 0, i == 0 ? 0 : kQuarterTurn,
+      AddArc(rings, {0, 0}, curve[i].w, i == 0 ? -kQuarterTurn : slope, i == 0 ? slope : kQuarterTurn,
              QuarterSteps(sides));
     }
     for (const auto& [position, normal] : rings) {

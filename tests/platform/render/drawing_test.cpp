@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/device/screen.h"
-#include "platform/render/camera.h"
-#include "platform/render/mesh_builder.h"
+#include "platform/render/render.h"
 #include "platform/render/renderer.h"
-#include "platform/render/skinned_mesh_view.h"
 #include "support/test_engine.h"
 
 namespace platform {
@@ -88,6 +86,34 @@ TEST_F(Drawing, BonesAndBlendShapesMoveVertices) {
   EXPECT_TRUE(Shows({-3, 3, 0}, kRed));
   EXPECT_TRUE(Shows({-3, 0, 0}, kBlack));
   EXPECT_TRUE(Shows({1, 0, 0}, kBlack));
+}
+
+TEST_F(Drawing, ScatteredCopiesAreCulledAndChangeDetail) {
+  const MeshRef square = Mesh::Make(shapes::Quad({2, 2}));
+  auto& scatter = NewObject("Plants").Add<Scatter>(square, Unlit(kWhite));
+  scatter.details = {{30, MeshBuilder().Add(square->Data(), kGreen).Build()}};
+  scatter.Add({-3, 0, 0}, 0, 1, kRed);
+  scatter.Add({0, 0, 40});
+  scatter.Add({3, 0, 95});
+  scatter.Add({20, 0, 0});
+  Draw();
+  EXPECT_TRUE(Shows({-3, 0, 0}, kRed));
+  EXPECT_TRUE(Shows({0, 0, 0}, kGreen));
+  EXPECT_EQ(Service<Renderer>().TriangleCount(), 4);
+}
+
+TEST_F(Drawing, SpritesAndLinesLieWhereTheyAreTold) {
+  Image image(400, 400, ToPixel(kRed));
+  image.Paste(Image(200, 200, ToPixel(kGreen)), 200, 0);
+  NewObject("Sprite").Add<SpriteView>(Texture::FromImage(image)).pivot = {0, 0};
+  NewObject("Line").Add<LineView>(1.0f, kBlue).points = {{-4, 3, 0}, {-4, -3, 0}, {-4, -3, 0}, {3, -3, 0}};
+  Draw();
+  EXPECT_TRUE(Shows({3, 3, 0}, kGreen));
+  EXPECT_TRUE(Shows({3, 1, 0}, kRed));
+  EXPECT_TRUE(Shows({-1, 1, 0}, kBlack));
+  for (Vec3 point : {Vec3(-4, 3.3f, 0), Vec3(-4.3f, -3.3f, 0), Vec3(3.3f, -3, 0)})
+    EXPECT_TRUE(Shows(point, kBlue));
+  EXPECT_TRUE(Shows({0, -2.3f, 0}, kBlack));
 }
 
 TEST_F(Drawing, TheSunCastsShadowsOnlyWithinTheShadowDistance) {
