@@ -12,6 +12,7 @@ namespace platform {
 struct Wording {
   Wording() = default;
   Wording(const char* text) : text(text) {}
+  Wording(std::string_view text) : text(text) {}
   Wording(std::string text) : text(std::move(text)) {}
 
   bool operator==(const Wording&) const = default;

@@ -33,6 +33,7 @@ class Layout : public Component {
     Vec2 size{0};
   };
 
+  void OnEnable() override { Arrange(); }
   void OnAfterFrame() override { Arrange(); }
   std::vector<Line> MakeLines(float width) const;
   void PlaceLine(const Line& line, const Rect& strip, const Rect& outer) const;

@@ -17,6 +17,7 @@ inline constexpr Color kTeal = Rgb(0x2FCDB8);
 inline constexpr Color kCream = Rgb(0xFFF6E0);  // Panels.
 inline constexpr Color kSand = Rgb(0xF4DFB8);   // Sunken parts of panels.
 inline constexpr Color kWood = Rgb(0xE0A862);   // Their rims.
+inline constexpr Color kCocoa = Rgb(0x70452F);  // The ground of counters and notices.
 inline constexpr Color kInk = Rgb(0x5B3423);    // Text and outlines.
 
 }  // namespace platform::palette

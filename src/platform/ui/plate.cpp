@@ -55,20 +55,23 @@ void Plate::Paint(const Painter& painter, const Rect& whole) {
     const Color shadow = kShadow.WithAlpha(kShadow.a * color.a);
     painter.Rounded({rect.min - drop, rect.max - drop}, {radius, shadow, shadow, style.shadow, hollow});
   }
+  const Color line = style.outline_color.a > 0 ? style.outline_color : Deepened(color, 0.85f);
   if (style.outline > 0) {
-    const Color line = style.outline_color.a > 0 ? style.outline_color : Deepened(color, 0.85f);
     painter.Rounded(rect, {.radius = radius, .top = line, .hollow = hollow});
     rect = Shrunk(rect, style.outline);
   }
-  const float inner_radius = std::max(radius - style.outline, 0.0f);
+  float face_radius = std::max(radius - style.outline, 0.0f);
   if (style.lip > 0) {
-    painter.Rounded(
-        rect,
-        {.radius = inner_radius, .top = Deepened(color, style.glossy ? 0.42f : 0.16f), .hollow = hollow});
+    const Color lip = style.glossy ? Deepened(color, 0.42f) : Lerp(Deepened(color, 0.05f), line, 0.35f);
+    painter.Rounded(rect, {.radius = face_radius, .top = lip, .hollow = hollow});
     rect.min.y += style.lip;
+    // A round face gets smaller all round, or its shoulders would cut into the outline.
+    const float excess = std::max(face_radius - rect.Height() / 2, 0.0f);
+    rect = {rect.min + Vec2(excess, 0), rect.max - Vec2(excess, 0)};
+    face_radius -= excess;
   }
-  if (style.glossy) return PaintGloss(painter, rect, std::min(inner_radius, rect.Height() / 2), color);
-  painter.Rounded(rect, {inner_radius, color});
+  if (style.glossy) return PaintGloss(painter, rect, face_radius, color);
+  painter.Rounded(rect, {face_radius, color});
 }
 
 }  // namespace platform

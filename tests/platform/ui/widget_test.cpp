@@ -50,6 +50,17 @@ TEST_F(UiTest, GridSkipsInactiveChildrenAndFitsItsHeight) {
   ExpectRect(grid.Child("c")->Get<Widget>()->ScreenRect(), {{30, 890}, {80, 920}});
 }
 
+TEST_F(UiTest, AFreshSceneIsLaidOutBeforeItsFirstFrame) {
+  Service<Scenes>().Register("Menu", {[this] {
+                               Object& row = AddRow(NewCanvas(), "Row", Place::Fill(), 20);
+                               CountingButton(row, "Left");
+                               CountingButton(row, "Right");
+                             }});
+  Service<Scenes>().Load("Menu");
+  engine.Frames();
+  EXPECT_THAT(LiveNames(), ElementsAre("Left", "Right"));
+}
+
 TEST_F(UiTest, ListMakesOnlyTheRowsInViewAndReadsTheirHeights) {
   ScrollView& view = AddScrollView(ui, "List", Place::Sized(600, 500));
   RecyclingList& list = view.object().Add<RecyclingList>();

@@ -4,6 +4,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_GLYPH_H
+#include FT_OUTLINE_H
 #include FT_STROKER_H
 #include <algorithm>
 #include <map>
@@ -22,6 +23,8 @@ constexpr const char* kFamilies[] = {"Quicksand", "Noto Sans", "Noto Sans Arabic
 constexpr int kShapingSize = 256;  // Large enough that rounding to 1/64 pixel does not show.
 constexpr float kSubpixels = 64;
 constexpr int kLoadFlags = FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
+// The main typeface is slim even in bold. This much more, in ems, makes it as sturdy as its fallbacks.
+constexpr float kExtraWeight = 0.026f;
 
 template <typename T, auto Free>
 using Owned = std::unique_ptr<T, decltype([](T* value) { Free(value); })>;
@@ -101,6 +104,8 @@ class FontLibrary {
   std::unordered_map<char32_t, FT_Face> face_of_;
 };
 
+float ExtraWeightOf(FT_Face face) { return face == FontLibrary::Get().FaceFor(U' ') ? kExtraWeight : 0; }
+
 // Accents and joiners must be shaped together with the letter before them.
 bool ClingsToPrevious(char32_t c) { return (c >= 0x300 && c <= 0x36F) || c == 0x200C || c == 0x200D; }
 
@@ -139,10 +144,11 @@ std::vector<ShapedGlyph> ShapeLine(std::u32string_view line, bool right_to_left,
   for (size_t i = 0; i < count; ++i) {
     const raqm_glyph_t& glyph = glyphs[i];
     if (glyph.index == 0) continue;
-    shaped.push_back({.glyph = {fonts.FontOf(glyph.ftface), static_cast<uint16_t>(glyph.index)},
-                      .offset = Vec2(glyph.x_offset, glyph.y_offset) * kToEms,
-                      .advance = glyph.x_advance * kToEms,
-                      .character = glyph.cluster});
+    shaped.push_back(
+        {.glyph = {fonts.FontOf(glyph.ftface), static_cast<uint16_t>(glyph.index)},
+         .offset = Vec2(glyph.x_offset, glyph.y_offset) * kToEms,
+         .advance = glyph.x_advance * kToEms + (glyph.x_advance ? ExtraWeightOf(glyph.ftface) : 0),
+         .character = glyph.cluster});
   }
   return shaped;
 }
@@ -150,11 +156,12 @@ std::vector<ShapedGlyph> ShapeLine(std::u32string_view line, bool right_to_left,
 GlyphBitmap RasteriseGlyph(Glyph glyph, int size, float outline) {
   FontLibrary& fonts = FontLibrary::Get();
   FT_Face face = fonts.Face(glyph.font);
+  if (FT_Set_Pixel_Sizes(face, 0, size) || FT_Load_Glyph(face, glyph.index, kLoadFlags)) return {};
+  const auto weight = static_cast<FT_Pos>(ExtraWeightOf(face) * size * kSubpixels);
+  FT_Outline_Embolden(&face->glyph->outline, weight);
+  FT_Outline_Translate(&face->glyph->outline, 0, -weight / 2);
   FT_Glyph shape = nullptr;
-  if (FT_Set_Pixel_Sizes(face, 0, size) || FT_Load_Glyph(face, glyph.index, kLoadFlags) ||
-      FT_Get_Glyph(face->glyph, &shape)) {
-    return {};
-  }
+  if (FT_Get_Glyph(face->glyph, &shape)) return {};
   if (outline > 0) {
     FT_Stroker_Set(fonts.Stroker(), static_cast<FT_Fixed>(outline * kSubpixels), FT_STROKER_LINECAP_ROUND,
                    FT_STROKER_LINEJOIN_ROUND, 0);

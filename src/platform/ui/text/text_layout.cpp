@@ -38,18 +38,29 @@ TextLayout::TextLayout(std::string_view utf8, std::string language)
     : text_(DecodeUtf8(utf8)), language_(std::move(language)) {
   std::erase(text_, U'\r');
   std::ranges::replace(text_, U'\t', U' ');
-  const auto first_letter = std::ranges::find_if(text_, IsLetter);
-  right_to_left_ = first_letter != text_.end() && IsRightToLeftLetter(*first_letter);
+  right_to_left_ = RunsRightToLeftAt(0);
 
   offsets_.resize(text_.size() + 1);
   for (size_t begin = 0; begin < text_.size();) {
     const size_t end = std::min(text_.find(U'\n', begin), text_.size());
-    for (const ShapedGlyph& glyph : ShapeLine(text_.substr(begin, end - begin), right_to_left_, language_)) {
+    for (const ShapedGlyph& glyph : Shape(begin, end)) {
       offsets_[begin + glyph.character + 1] += glyph.advance;
     }
     begin = end + 1;
   }
   std::partial_sum(offsets_.begin(), offsets_.end(), offsets_.begin());
+}
+
+// The first letter of a paragraph gives its direction.
+bool TextLayout::RunsRightToLeftAt(size_t index) const {
+  while (index > 0 && text_[index - 1] != U'\n') --index;
+  const auto first_letter = std::find_if(text_.begin() + index, text_.end(), IsLetter);
+  return first_letter != text_.end() && IsRightToLeftLetter(*first_letter);
+}
+
+std::vector<ShapedGlyph> TextLayout::Shape(size_t begin, size_t end) const {
+  return ShapeLine(std::u32string_view(text_).substr(begin, end - begin), RunsRightToLeftAt(begin),
+                   language_);
 }
 
 bool TextLayout::MayBreakBefore(size_t index) const {
@@ -125,8 +136,7 @@ TextBlock TextLayout::Place(float width, Align align) const {
     const float left = (block.size.x - line.width) * AlignShare(align, right_to_left_);
     Vec2 pen(left, top - kBaseline);
     // Shaped again, because the order of mixed directions holds within a line only.
-    const std::u32string characters = text_.substr(line.begin, line.end - line.begin);
-    for (const ShapedGlyph& shaped : ShapeLine(characters, right_to_left_, language_)) {
+    for (const ShapedGlyph& shaped : Shape(line.begin, line.end)) {
       block.glyphs.push_back({shaped.glyph, pen + shaped.offset});
       pen.x += shaped.advance;
     }

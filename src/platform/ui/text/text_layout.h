@@ -55,6 +55,8 @@ class TextLayout {
   };
 
   std::vector<Line> Break(float width) const;
+  bool RunsRightToLeftAt(size_t index) const;
+  std::vector<ShapedGlyph> Shape(size_t begin, size_t end) const;
   Line TrimmedLine(size_t begin, size_t end) const;
   bool MayBreakBefore(size_t index) const;
   float WidestWord() const;

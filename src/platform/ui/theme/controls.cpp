@@ -55,18 +55,21 @@ Label* AddIconOverText(Object& button, float height, Sprite icon, Wording text, 
     Illustration(button, "Icon", place, std::move(icon));
   }
   if (text.Empty()) return nullptr;
-  const Place place = Place::Span({0.08f, 0.11f}, {0.92f, has_icon ? 0.33f : 0.95f});
-  return &make_label(button, "Text", place, std::move(text), height * (has_icon ? 0.16f : 0.4f));
+  const Place place = Place::Span({0.1f, 0.12f}, {0.9f, has_icon ? 0.33f : 0.95f});
+  return &make_label(button, "Text", place, std::move(text), height * (has_icon ? 0.165f : 0.4f));
 }
 
 void MatchOutline(Label* label, Color ground) {
-  if (label) label->outline_color = Lerp(Deepened(ground, 1.1f), palette::kInk, 0.25f);
+  if (label) label->outline_color = Lerp(Deepened(ground, 0.9f), palette::kInk, 0.2f);
 }
 
-Plate& AddKnob(Object& parent, const Place& place) {
+Plate& AddKnob(Object& parent, const Place& place, Color spot) {
   Plate& knob = AddCandy(parent, "Knob", place, palette::kCream, Plate::kRound);
   knob.style.outline_color = Deepened(palette::kWood, 0.45f);
   knob.style.glossy = false;
+  AddWidget(knob.object(), "Spot", Place::Span({0.34f, 0.38f}, {0.66f, 0.7f}))
+      .object()
+      .Add<Plate>(spot, Plate::Style{.radius = Plate::kRound});
   return knob;
 }
 
@@ -140,7 +143,7 @@ Toggle& Switch(Object& parent, std::string name, const Place& place) {
         .Add<Plate>(
             color,
             Plate::Style{.radius = Plate::kRound, .outline = 5, .outline_color = Deepened(color, 0.45f)});
-    AddKnob(side, Place::At(on ? anchor::kRight : anchor::kLeft, {}, Vec2(height)));
+    AddKnob(side, Place::At(on ? anchor::kRight : anchor::kLeft, {}, Vec2(height)), color);
     toggle.ShowWhen(on, side);
   }
   return toggle;
@@ -158,7 +161,7 @@ Slider& AddSlider(Object& parent, std::string name, const Place& place, Color co
   Object& travel = AddWidget(root, "Travel", Place::Fill({height / 2, 0})).object();
   Slider& slider = root.Add<Slider>();
   slider.bar = bar;
-  slider.knob = WidgetOf(AddKnob(travel, Place::Sized(height, height)));
+  slider.knob = WidgetOf(AddKnob(travel, Place::Sized(height, height), color));
   return slider;
 }
 

@@ -4,7 +4,6 @@ namespace platform::theme {
 namespace {
 
 constexpr Color kDim = Rgb(0x2A1830, 0.58f);
-constexpr Color kHudGround = Rgb(0x70452F);
 
 constexpr float kRibbonHeight = 140;
 constexpr float kCardRim = 16;
@@ -13,7 +12,7 @@ Label& AddRibbon(Object& card, Wording title, float width, Color color) {
   const Place place{anchor::kTop, anchor::kTop, anchor::kCenter, {0, -6}, {width, kRibbonHeight}};
   Object& ribbon = AddWidget(card, "Ribbon", place).object();
   for (const float side : {-1.0f, 1.0f}) {
-    const Place end = Place::Sized(120, 110, {side * (width / 2 + 10), -34});
+    const Place end = Place::Sized(120, 110, {side * (width / 2 + 22), -36});
     Picture& tail = Illustration(ribbon, "Tail", end, "ui/ribbon_tail.svg");
     tail.color = Deepened(color, 0.3f);
     tail.object().SetLocalScale({-side, 1, 1});
@@ -99,7 +98,7 @@ Label& Counter(Object& parent, std::string name, const Place& place, Sprite icon
   const float height = place.size.y > 0 ? place.size.y : kCounter.size.y;
   Object& counter = AddWidget(parent, std::move(name), place).object();
   const Plate::Style style{.radius = Plate::kRound, .outline = 5, .outline_color = palette::kCream};
-  AddWidget(counter, "Pill", Place::Fill(height * 0.06f)).object().Add<Plate>(kHudGround, style);
+  AddWidget(counter, "Pill", Place::Fill(height * 0.06f)).object().Add<Plate>(palette::kCocoa, style);
   const float left = icon ? height * 1.1f : height * 0.4f;
   if (icon) AddBadge(counter, std::move(icon), height * 1.18f);
   Label& label =
@@ -113,7 +112,7 @@ Plate& ProgressBar(Object& parent, std::string name, const Place& place, Color c
   const float height = place.size.y > 0 ? place.size.y : 56;
   const float rim = height * 0.09f;
   Object& bar = AddWidget(parent, std::move(name), place).object();
-  bar.Add<Plate>(kHudGround,
+  bar.Add<Plate>(palette::kCocoa,
                  Plate::Style{.radius = Plate::kRound, .outline = rim, .outline_color = palette::kCream});
   Plate& fill =
       AddWidget(bar, "Fill", Place::Fill(rim * 1.6f))
@@ -139,7 +138,7 @@ Panel AddPanel(Object& parent, std::string name, Wording title, Vec2 size, const
   Object& body = AddWidget(card.object(), "Body", Place::Fill({50, 60, 50, 90})).object();
 
   const bool has_title = !title.Empty();
-  Label& label = AddRibbon(card.object(), std::move(title), std::min(size.x - 340, 760.0f), options.ribbon);
+  Label& label = AddRibbon(card.object(), std::move(title), std::min(size.x - 370, 760.0f), options.ribbon);
   label.object().Parent()->SetActive(has_title);
 
   Popup& popup = root.Add<Popup>();

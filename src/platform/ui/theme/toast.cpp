@@ -9,7 +9,7 @@ constexpr float kSeconds = 2.8f;
 constexpr float kWidestText = 760;
 constexpr float kIconSide = 96;
 constexpr float kPadding = 40;
-constexpr float kAboveBottom = 320;
+constexpr Vec2 kAnchor{0.5f, 0.2f};
 
 // Takes its popup out, and its canvas away, when its time is up.
 class ToastTimer : public Component {
@@ -41,16 +41,18 @@ void Toast(Wording text, Sprite icon) {
   canvas->KeepAcrossScenes();
 
   Object& root = AddWidget(*canvas, "Notice").object();
-  Object& card = Card(root, "Card", Place::At(anchor::kBottom, {0, kAboveBottom}, {})).object();
+  Widget& widget = AddWidget(root, "Card", {kAnchor, kAnchor});
+  Object& card = widget.object();
+  card.Add<Plate>(palette::kCocoa,
+                  Plate::Style{.radius = 64, .outline = 6, .outline_color = palette::kCream, .shadow = 20});
   const float left = kPadding + (icon ? kIconSide + kGap / 2 : 0);
   if (icon)
-    Illustration(card, "Icon", Place::At(anchor::kLeft, {kPadding * 0.75f, 5}, Vec2(kIconSide)), icon);
-  const Label& label = Text(card, "Text", Place::Fill({left, 30, kPadding, 20}), std::move(text));
+    Illustration(card, "Icon", Place::At(anchor::kLeft, {kPadding * 0.75f, 0}, Vec2(kIconSide)), icon);
+  Label& label = Text(card, "Text", Place::Fill({left, 25, kPadding, 25}), std::move(text));
+  label.color = kWhite;
 
-  Widget& widget = *card.Get<Widget>();
   const Vec2 needed = glm::max(label.PreferredSize(kWidestText), Vec2(0, kIconSide));
   widget.SetSize(needed + Vec2(left + kPadding, 50));
-  widget.blocks_pointer = false;
 
   Popup& popup = root.Add<Popup>();
   popup.card = widget;
