@@ -3,6 +3,7 @@
 #include "platform/device/files.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/recycling_list.h"
 #include "platform/ui/ui_fixture.h"
 #include "platform/ui/world_canvas.h"
