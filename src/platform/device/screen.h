@@ -10,6 +10,11 @@ enum class Orientation { kPortrait, kLandscape };
 // The service that describes the surface the app draws on. Lengths are pixels, from the bottom left.
 class Screen {
  public:
+  static constexpr int kMinSide = 160, kMaxSide = 8192;
+  static bool IsUsableSize(int width, int height) {
+    return std::min(width, height) >= kMinSide && std::max(width, height) <= kMaxSide;
+  }
+
   int Width() const { return width_; }
   int Height() const { return height_; }
   Vec2 Size() const { return Vec2(width_, height_); }

@@ -15,6 +15,7 @@ std::optional<Key> KeyNamed(std::string_view name) {
 
 Vec2 Input::Stick() const {
   if (swallowed_) return {};
+  if (fed_stick_ != Vec2()) return fed_stick_;
   if (stick_ != Vec2() || typing_) return stick_;
   const auto either = [this](Key a, Key b) { return KeyHeld(a) || KeyHeld(b) ? 1.0f : 0.0f; };
   return Normalized(Vec2(either(Key::kD, Key::kRight) - either(Key::kA, Key::kLeft),

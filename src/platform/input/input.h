@@ -85,6 +85,8 @@ class Input : public System {
   void FeedTouch(int finger, TouchPhase phase, Vec2 position);
   void FeedKey(Key key, bool down);
   void FeedText(std::string text);
+  // Holds the stick from outside, until it is fed zero.
+  void FeedStick(Vec2 tilt) { fed_stick_ = Vec2(ClampLength(Vec3(tilt, 0), 1)); }
   void FeedWheel(float notches) { wheel_fed_ += notches; }
   // Cancels every touch and lifts every key, for when the app loses the focus.
   void ReleaseAll();
@@ -111,7 +113,7 @@ class Input : public System {
   std::vector<Touch> touches_;
   const std::vector<Touch> no_touches_;
   Vec2 pointer_;
-  Vec2 stick_;
+  Vec2 stick_, fed_stick_;
   Keys pressed_, held_, released_;
   std::string typed_;
   float wheel_ = 0, wheel_fed_ = 0;

@@ -1,0 +1,43 @@
+# Fails the build when an include points against the direction of the architecture, or when a device
+# library shows outside the folders that wrap it. Run with -DSOURCE_DIR=<the src folder> -P.
+cmake_minimum_required(VERSION 3.25)
+
+# What each folder may include besides itself.
+set(may_include_platform "")
+set(may_include_storage "")
+set(may_include_standins platform)
+set(may_include_art platform)
+set(may_include_app/services platform)
+set(may_include_companion platform app/services storage)
+set(may_include_world platform app/services)
+set(may_include_minigames platform app/services)
+set(may_include_app/screens platform app/services companion world)
+set(may_include_scenes platform app/services app/screens companion world minigames art)
+set(may_include_launch platform scenes standins)
+set(may_include_main.cpp platform launch)
+
+set(wrapped "^(SDL|GLES|GL/|EGL/|bt[A-Z]|Bullet|LinearMath/|curl/|httplib|ft2build|raqm|fontconfig/|recastnavigation/)")
+
+function(folder_of path result)
+  string(REGEX MATCH "^(app/)?[^/]+" folder "${path}")
+  set(${result} "${folder}" PARENT_SCOPE)
+endfunction()
+
+file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
+foreach(file IN LISTS files)
+  folder_of(${file} from)
+  file(STRINGS ${SOURCE_DIR}/${file} lines REGEX "^ *# *include")
+  foreach(line IN LISTS lines)
+    string(REGEX MATCH "([<\"])([^>\"]+)" _ "${line}")
+    set(bracket "${CMAKE_MATCH_1}")
+    set(header "${CMAKE_MATCH_2}")
+    if(bracket STREQUAL "\"" OR EXISTS ${SOURCE_DIR}/${header})
+      folder_of(${header} to)
+      if(NOT to STREQUAL from AND NOT to IN_LIST may_include_${from})
+        message(SEND_ERROR "src/${file} may not include ${header}: ${from} does not depend on ${to}")
+      endif()
+    elseif(header MATCHES "${wrapped}" AND NOT from MATCHES "^(platform|standins)$")
+      message(SEND_ERROR "src/${file} may not include ${header}: only platform and standins see that library")
+    endif()
+  endforeach()
+endforeach()

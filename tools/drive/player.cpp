@@ -1,0 +1,147 @@
+#include "drive/player.h"
+
+#include <cctype>
+#include <thread>
+
+#include "platform/core.h"
+#include "platform/device/device.h"
+#include "platform/device/screen.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/inspect.h"
+#include "platform/ui/widget.h"
+
+namespace drive {
+namespace {
+
+using namespace platform;
+
+int FramesIn(float seconds) { return RoundToInt(seconds * kFramesPerSecond); }
+
+bool AnyContains(const std::vector<std::string>& texts, std::string_view part) {
+  const auto fold = [](unsigned char c) { return std::tolower(c); };
+  return std::ranges::any_of(texts, [&](const std::string& text) {
+    return part.empty() || !std::ranges::search(text, part, {}, fold, fold).empty();
+  });
+}
+
+// Where a finger would go to touch an object of the world, if it can be reached.
+std::optional<Vec2> PointInWorld(const std::string& name) {
+  const Object* object = FindObject(name);
+  const Camera* camera = Camera::Main();
+  if (!object || !camera || object->Get<Widget>()) return std::nullopt;
+  const Vec3 point = camera->WorldToScreen(object->Position());
+  const Rect screen{{}, Service<Screen>().Size()};
+  if (point.z <= 0 || !screen.Contains(point) || IsCoveredByUi(point)) return std::nullopt;
+  return point;
+}
+
+}  // namespace
+
+Vec2 FlipY(Vec2 point) { return {point.x, Service<Screen>().Height() - point.y}; }
+
+Player::Player(const launch::Options& options) : app_(options) {
+  app_.analytics_reported.Subscribe(*this, [this](const std::string& event) { events_.push_back(event); });
+  Frame();
+}
+
+void Player::KeepPace() const {
+  if (OutstandingWork::Any()) std::this_thread::sleep_until(last_frame_ + std::chrono::duration<double>(kFrameSeconds));
+}
+
+void Player::Frame(const std::function<void()>& draw) {
+  if (HasQuit()) return;
+  KeepPace();
+  last_frame_ = std::chrono::steady_clock::now();
+  // An app that has been put away gets no frames.
+  if (!Service<Device>().IsInBackground()) app_.engine().RunFrame(kFrameSeconds, draw);
+}
+
+void Player::Wait(float seconds) {
+  for (int frames = FramesIn(seconds); frames > 0; --frames) Frame();
+}
+
+bool Player::Until(const std::function<bool()>& done, float limit) {
+  for (int frames = FramesIn(limit); !done(); --frames) {
+    if (frames == 0 || HasQuit()) return false;
+    Frame();
+  }
+  return true;
+}
+
+void Player::Load(const std::string& scene) {
+  Scenes& scenes = Service<Scenes>();
+  if (!scenes.Has(scene)) throw PlayError("there is no such scene");
+  // Asked for at the last moment of the frame, so that no request of the old scene overtakes it.
+  Frame([&] { scenes.Load(scene); });
+  Frame();
+}
+
+void Player::Touch(TouchPhase phase, Vec2 point) {
+  Service<Input>().FeedTouch(0, phase, FlipY(point));
+  Frame();
+}
+
+void Player::Tap(Vec2 point) {
+  Touch(TouchPhase::kBegan, point);
+  Touch(TouchPhase::kEnded, point);
+  Frame();
+}
+
+void Player::Tap(const std::string& object) {
+  std::optional<Vec2> point = UncoveredPoint(object);
+  if (!point) point = PointInWorld(object);
+  if (!point) throw PlayError(fmt::format("nothing called \"{}\" is visible and uncovered", object));
+  Tap(FlipY(*point));
+}
+
+void Player::Drag(Vec2 from, Vec2 to, float seconds) {
+  Touch(TouchPhase::kBegan, from);
+  const int frames = std::max(FramesIn(seconds), 1);
+  for (int frame = 1; frame <= frames; ++frame) Touch(TouchPhase::kMoved, Lerp(from, to, 1.0f * frame / frames));
+  Touch(TouchPhase::kEnded, to);
+  Frame();
+}
+
+void Player::HoldStick(Vec2 tilt, float seconds) {
+  Service<Input>().FeedStick(tilt);
+  Wait(seconds);
+  Service<Input>().FeedStick({});
+}
+
+void Player::Press(Key key) {
+  for (const bool down : {true, false}) {
+    Service<Input>().FeedKey(key, down);
+    Frame();
+  }
+}
+
+void Player::Type(const std::string& text) {
+  Service<Input>().FeedText(text);
+  Frame();
+}
+
+void Player::SetInBackground(bool in_background) {
+  Service<Device>().SetFocused(!in_background);
+  Service<Device>().SetInBackground(in_background);
+}
+
+void Player::Resize(int width, int height) {
+  if (!Screen::IsUsableSize(width, height)) throw PlayError("no screen has that size");
+  Service<Screen>().Resize(width, height);
+  Frame();
+}
+
+bool Player::Shows(std::string_view text) const { return AnyContains(VisibleTexts(), text); }
+
+bool Player::Reported(std::string_view text) const { return AnyContains(events_, text); }
+
+void Player::SaveShot(const std::string& path) {
+  std::optional<Image> picture;
+  Frame([&] { picture = Service<Renderer>().Capture(); });
+  if (!picture) throw PlayError("the app is not on the screen");
+  if (picture->Empty() || !picture->SavePng(path)) throw PlayError("the picture could not be saved");
+}
+
+}  // namespace drive
