@@ -33,7 +33,10 @@ DateTime RepeatableCalendar() {
 
 EngineConfig ConfigFor(const Options& options) {
   if (!options.seed) return {.seed = std::random_device()(), .data_dir = options.data_dir};
-  return {.seed = *options.seed, .data_dir = options.data_dir, .calendar = RepeatableCalendar, .repeatable = true};
+  return {.seed = *options.seed,
+          .data_dir = options.data_dir,
+          .calendar = RepeatableCalendar,
+          .repeatable = true};
 }
 
 void ApplySettings(const Options& options) {
@@ -68,7 +71,8 @@ int Main(Program program, int argc, const char* const* argv, const std::function
     const std::optional<Options> options = ParseCommandLine(program, argc, argv);
     return options ? body(*options) : 0;
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "%s: %s\n", program == Program::kApp ? "dino-companion" : "dino-drive", error.what());
+    std::fprintf(stderr, "%s: %s\n", program == Program::kApp ? "dino-companion" : "dino-drive",
+                 error.what());
     const auto* launch_error = dynamic_cast<const LaunchError*>(&error);
     return launch_error ? launch_error->ExitStatus() : LaunchError::kFailure;
   }

@@ -35,7 +35,9 @@ std::optional<Options> ParseCommandLine(Program program, int argc, const char* c
   CLI::App parser(program == Program::kApp ? "Dino Companion" : "Plays Dino Companion from a script");
   parser.add_option("--data-dir", options.data_dir, "Where saved data lives")->type_name("DIR");
   parser.add_option("--size", size, "The screen's size (540x960)")->type_name("WxH");
-  parser.add_option("--set", options.assignments, "Changes a setting")->type_name("KEY=VALUE")->allow_extra_args(false);
+  parser.add_option("--set", options.assignments, "Changes a setting")
+      ->type_name("KEY=VALUE")
+      ->allow_extra_args(false);
   if (program == Program::kTestPlayer) {
     options.seed = 1;
     parser.add_option("--seed", *options.seed, "The seed of all randomness (1)");

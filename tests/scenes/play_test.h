@@ -19,7 +19,8 @@ class PlayTest : public testing::Test {
   void Launch(std::vector<std::string> settings = {}, uint64_t seed = 1) {
     setenv("LC_ALL", "C.UTF-8", 1);
     player_.reset();
-    player_.emplace(launch::Options{.data_dir = data_.Path(), .assignments = std::move(settings), .seed = seed});
+    player_.emplace(
+        launch::Options{.data_dir = data_.Path(), .assignments = std::move(settings), .seed = seed});
   }
 
   // Plays lines of a drive script. One that fails ends the test.

@@ -39,7 +39,8 @@ FrameTimes TimeFrames(Player& player, int count) {
     triangles.push_back(renderer.TriangleCount());
   }
   if (whole.empty()) throw PlayError("no frame was drawn");
-  return {Percentile(logic, 50), Percentile(logic, 99), Percentile(whole, 50), Percentile(whole, 99), Percentile(triangles, 50)};
+  return {Percentile(logic, 50), Percentile(logic, 99), Percentile(whole, 50), Percentile(whole, 99),
+          Percentile(triangles, 50)};
 }
 
 }  // namespace drive

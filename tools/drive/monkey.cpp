@@ -8,7 +8,8 @@ namespace {
 
 using namespace platform;
 
-constexpr Key kKeys[] = {Key::kEscape, Key::kEnter, Key::kLeft, Key::kRight, Key::kUp, Key::kDown, Key::kBackspace};
+constexpr Key kKeys[] = {Key::kEscape, Key::kEnter, Key::kLeft,     Key::kRight,
+                         Key::kUp,     Key::kDown,  Key::kBackspace};
 constexpr const char* kWords[] = {"hello", "roar!", "\"quoted\" \\", "恐龙", "ديناصور", " "};
 
 Vec2 AnyPoint(Random& random) { return Vec2{random.Value(), random.Value()} * Service<Screen>().Size(); }

@@ -5,7 +5,8 @@
 
 namespace drive {
 
-// Taps (mostly on live buttons), drags and presses keys at random, for so many seconds or until the app quits.
+// Taps (mostly on live buttons), drags and presses keys at random, for so many seconds or until the app
+// quits.
 void Monkey(Player& player, platform::Random& random, float seconds);
 
 }  // namespace drive

@@ -47,7 +47,8 @@ Player::Player(const launch::Options& options) : app_(options) {
 }
 
 void Player::KeepPace() const {
-  if (OutstandingWork::Any()) std::this_thread::sleep_until(last_frame_ + std::chrono::duration<double>(kFrameSeconds));
+  if (OutstandingWork::Any())
+    std::this_thread::sleep_until(last_frame_ + std::chrono::duration<double>(kFrameSeconds));
 }
 
 void Player::Frame(const std::function<void()>& draw) {
@@ -99,7 +100,8 @@ void Player::Tap(const std::string& object) {
 void Player::Drag(Vec2 from, Vec2 to, float seconds) {
   Touch(TouchPhase::kBegan, from);
   const int frames = std::max(FramesIn(seconds), 1);
-  for (int frame = 1; frame <= frames; ++frame) Touch(TouchPhase::kMoved, Lerp(from, to, 1.0f * frame / frames));
+  for (int frame = 1; frame <= frames; ++frame)
+    Touch(TouchPhase::kMoved, Lerp(from, to, 1.0f * frame / frames));
   Touch(TouchPhase::kEnded, to);
   Frame();
 }

@@ -167,9 +167,10 @@ void Script::Until(Words& words) {
   const auto condition = conditions.find(kind);
   if (condition == conditions.end()) throw PlayError("it can wait for a scene, text, event or button");
   if (!player_.Until(condition->second)) {
-    throw PlayError(player_.HasQuit() ? "the app has quit"
-                                      : fmt::format("still not so after {} s, in the scene {}", Player::kPatienceSeconds,
-                                                    Service<Scenes>().CurrentName()));
+    throw PlayError(player_.HasQuit()
+                        ? "the app has quit"
+                        : fmt::format("still not so after {} s, in the scene {}", Player::kPatienceSeconds,
+                                      Service<Scenes>().CurrentName()));
   }
   // A scene arrives at the very end of a frame; one more lets it start and lay itself out.
   if (kind == "scene") player_.Frame();
@@ -205,7 +206,8 @@ void Script::PrintState() {
     buttons.push_back({{"name", control.name}, {"x", RoundToInt(point.x)}, {"y", RoundToInt(point.y)}});
   }
   Json prefs = Json::object();
-  for (const auto& [key, value] : Prefs().All()) prefs[key] = std::visit([](const auto& held) { return Json(held); }, value);
+  for (const auto& [key, value] : Prefs().All())
+    prefs[key] = std::visit([](const auto& held) { return Json(held); }, value);
   Print(out_, {{"scene", Service<Scenes>().CurrentName()},
                {"timeScale", Time::Scale()},
                {"texts", VisibleTexts()},

@@ -12,7 +12,8 @@ namespace drive {
 class Script {
  public:
   // Reports go to `out`, one JSON object a line. `seed` is the monkey's.
-  Script(Player& player, std::ostream& out, uint64_t seed) : player_(player), out_(out), monkey_random_(~seed) {}
+  Script(Player& player, std::ostream& out, uint64_t seed)
+      : player_(player), out_(out), monkey_random_(~seed) {}
 
   // Plays every line. Throws PlayError, naming the line that failed.
   void Play(std::istream& lines);

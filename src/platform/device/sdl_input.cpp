@@ -8,13 +8,23 @@ namespace platform {
 namespace {
 
 // By place on the keyboard, so that WASD stays a cross in every layout.
-constexpr std::pair<SDL_Scancode, Key> kKeys[] = {
-    {SDL_SCANCODE_ESCAPE, Key::kEscape}, {SDL_SCANCODE_AC_BACK, Key::kEscape}, {SDL_SCANCODE_RETURN, Key::kEnter},
-    {SDL_SCANCODE_KP_ENTER, Key::kEnter}, {SDL_SCANCODE_BACKSPACE, Key::kBackspace}, {SDL_SCANCODE_DELETE, Key::kDelete},
-    {SDL_SCANCODE_SPACE, Key::kSpace}, {SDL_SCANCODE_LEFT, Key::kLeft}, {SDL_SCANCODE_RIGHT, Key::kRight},
-    {SDL_SCANCODE_UP, Key::kUp}, {SDL_SCANCODE_DOWN, Key::kDown}, {SDL_SCANCODE_W, Key::kW}, {SDL_SCANCODE_A, Key::kA},
-    {SDL_SCANCODE_S, Key::kS}, {SDL_SCANCODE_D, Key::kD}, {SDL_SCANCODE_E, Key::kE},
-    {SDL_SCANCODE_LCTRL, Key::kLeftControl}};
+constexpr std::pair<SDL_Scancode, Key> kKeys[] = {{SDL_SCANCODE_ESCAPE, Key::kEscape},
+                                                  {SDL_SCANCODE_AC_BACK, Key::kEscape},
+                                                  {SDL_SCANCODE_RETURN, Key::kEnter},
+                                                  {SDL_SCANCODE_KP_ENTER, Key::kEnter},
+                                                  {SDL_SCANCODE_BACKSPACE, Key::kBackspace},
+                                                  {SDL_SCANCODE_DELETE, Key::kDelete},
+                                                  {SDL_SCANCODE_SPACE, Key::kSpace},
+                                                  {SDL_SCANCODE_LEFT, Key::kLeft},
+                                                  {SDL_SCANCODE_RIGHT, Key::kRight},
+                                                  {SDL_SCANCODE_UP, Key::kUp},
+                                                  {SDL_SCANCODE_DOWN, Key::kDown},
+                                                  {SDL_SCANCODE_W, Key::kW},
+                                                  {SDL_SCANCODE_A, Key::kA},
+                                                  {SDL_SCANCODE_S, Key::kS},
+                                                  {SDL_SCANCODE_D, Key::kD},
+                                                  {SDL_SCANCODE_E, Key::kE},
+                                                  {SDL_SCANCODE_LCTRL, Key::kLeftControl}};
 
 void FeedKey(const SDL_KeyboardEvent& event) {
   for (const auto& [scancode, key] : kKeys) {
@@ -41,7 +51,8 @@ void SdlInput::Feed(const SDL_Event& event, float density) {
       return feed_mouse(down ? TouchPhase::kBegan : TouchPhase::kEnded, event.button.x, event.button.y);
     }
     case SDL_MOUSEMOTION:
-      if (event.motion.state & SDL_BUTTON_LMASK) feed_mouse(TouchPhase::kMoved, event.motion.x, event.motion.y);
+      if (event.motion.state & SDL_BUTTON_LMASK)
+        feed_mouse(TouchPhase::kMoved, event.motion.x, event.motion.y);
       return;
     case SDL_MOUSEWHEEL:
       return input.FeedWheel(event.wheel.preciseY);
@@ -62,12 +73,14 @@ void SdlInput::Feed(const SDL_Event& event, float density) {
 void SdlInput::FeedFinger(int64_t id, TouchPhase phase, Vec2 fraction) {
   if (phase == TouchPhase::kBegan) {
     int number = 0;
-    while (std::ranges::any_of(fingers_, [&](const auto& finger) { return finger.second == number; })) ++number;
+    while (std::ranges::any_of(fingers_, [&](const auto& finger) { return finger.second == number; }))
+      ++number;
     fingers_.emplace(id, number);
   }
   const auto finger = fingers_.find(id);
   if (finger == fingers_.end()) return;
-  Service<Input>().FeedTouch(finger->second, phase, Vec2(fraction.x, 1 - fraction.y) * Service<Screen>().Size());
+  Service<Input>().FeedTouch(finger->second, phase,
+                             Vec2(fraction.x, 1 - fraction.y) * Service<Screen>().Size());
   if (phase == TouchPhase::kEnded) fingers_.erase(finger);
 }
 

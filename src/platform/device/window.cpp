@@ -24,7 +24,9 @@ using FloatSeconds = std::chrono::duration<float>;
 constexpr float kLongestFrameSeconds = 0.1f;
 constexpr float kBaseDpi = 160;
 
-[[noreturn]] void Fail(const char* what) { throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError())); }
+[[noreturn]] void Fail(const char* what) {
+  throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
+}
 
 // With no display at all SDL falls back on a driver that shows nothing; that counts only when asked for.
 bool HasDisplay() {
@@ -53,10 +55,12 @@ class Window::Native : public Tracked {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+      SDL_GL_SetAttribute(channel, 8);
     const Screen& screen = Service<Screen>();
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screen.Width(),
-                               screen.Height(), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                               screen.Height(),
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_) context_ = SDL_GL_CreateContext(window_);
     if (!context_) Fail("this display offers no OpenGL ES 3");
     SDL_SetWindowMinimumSize(window_, Screen::kMinSide, Screen::kMinSide);
@@ -64,9 +68,11 @@ class Window::Native : public Tracked {
     MeasureScreen();
     Service<Mixer>().OpenDevice();
     Service<Microphone>().OpenDevice();
-    Service<Device>().background_changed.Subscribe(*this, [](bool away) { Service<Mixer>().SetDevicePaused(away); });
+    Service<Device>().background_changed.Subscribe(*this,
+                                                   [](bool away) { Service<Mixer>().SetDevicePaused(away); });
     Service<Device>().link_opened.Subscribe(*this, [](const std::string& url) {
-      if (url.starts_with("http") && SDL_OpenURL(url.c_str()) != 0) LogWarning("No browser opened: {}", SDL_GetError());
+      if (url.starts_with("http") && SDL_OpenURL(url.c_str()) != 0)
+        LogWarning("No browser opened: {}", SDL_GetError());
     });
   }
 
