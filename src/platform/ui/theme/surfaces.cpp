@@ -146,7 +146,7 @@ Panel AddPanel(Object& parent, std::string name, Wording title, Vec2 size, const
   popup.margin = {36, 70};
   Button* close = nullptr;
   if (options.closable) {
-    close = &IconButton(card.object(), "Close", Place::At(anchor::kTopRight, {26, 36}, Vec2(124)),
+    close = &IconButton(card.object(), "Close", Place::At(anchor::kTopRight, {26, 36}, Vec2(132)),
                         Icon("close"), palette::kRed);
     close->clicked.Subscribe(popup, [&popup] { popup.Hide(); });
   }
