@@ -80,7 +80,8 @@ Image::Image(int width, int height, Pixel fill)
       pixels_(static_cast<std::size_t>(width_) * height_, fill) {}
 
 std::optional<Image> Image::Decode(std::string_view bytes) {
-  if (bytes.starts_with(kPngSignature) && PngFits(bytes)) {
+  // The decoder does not notice a short read, so a file with no end never reaches it.
+  if (bytes.starts_with(kPngSignature) && bytes.rfind("IEND") != std::string_view::npos && PngFits(bytes)) {
     return FromSurface(Surface(IMG_LoadPNG_RW(Reading(bytes).get())));
   }
   if (bytes.starts_with(kJpegSignature) && JpegFits(bytes)) {

@@ -17,7 +17,7 @@ enum class Blend {
   kOpaque,
   kCutout,    // opaque, with holes where alpha is below a half
   kAlpha,     // see-through; drawn after everything opaque, by `order` and then from far to near
-  kAdditive,  // the same, but only ever brightens: fire, glows
+  kAdditive,  // the same, but adds more light than it hides: fire, glows
 };
 
 // How a surface looks. A plain value: each view has its own copy, to change at any time.

@@ -110,6 +110,8 @@ void SetUniforms(const Program& program, const Item& item) {
   glm::mat3 normal_matrix(glm::cross(linear[1], linear[2]), glm::cross(linear[2], linear[0]),
                           glm::cross(linear[0], linear[1]));
   if (glm::determinant(linear) < 0) normal_matrix *= -1.f;
+  // Light that hid nothing at all would turn white against a bright sky.
+  const float cover = material.blend == Blend::kAdditive ? 0.4f : 1;
   const float highlight_strength = 0.55f * material.gloss;
   const float highlight_tightness = 2.5f + 24 * material.gloss * material.gloss * material.gloss;
 
@@ -120,8 +122,7 @@ void SetUniforms(const Program& program, const Item& item) {
   glUniform4f(program.uv_transform, material.texture_scale.x, material.texture_scale.y,
               material.texture_offset.x, material.texture_offset.y);
   glUniform4f(program.surface, material.rim, material.two_sided, material.sway, material.wave_height);
-  glUniform4f(program.finish, !IsBlended(material), material.blend != Blend::kAdditive, highlight_strength,
-              highlight_tightness);
+  glUniform4f(program.finish, !IsBlended(material), cover, highlight_strength, highlight_tightness);
 }
 
 void SetRasterState(const Item& item, bool invert_culling) {
