@@ -1,12 +1,10 @@
 #include "scenes/catalog.h"
 
-#include "scenes/sample/sample_scene.h"
-
 namespace scenes {
 
 void RegisterAll(platform::Scenes& scenes) {
   // Start-up and menus.
-  scenes.Register("Start", {BuildSample});
+  scenes.Register("Start", {[] {}});
 
   // The companion.
 

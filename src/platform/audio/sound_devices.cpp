@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "platform/device/log.h"
+#include "platform/device/quiet_probe.h"
 
 namespace platform {
 namespace {
@@ -14,7 +15,8 @@ constexpr int kBufferSamples = 1024;
 
 }  // namespace
 
-SoundDevice::SoundDevice() : system_ready_(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {}
+SoundDevice::SoundDevice()
+    : system_ready_(QuietProbe([] { return SDL_InitSubSystem(SDL_INIT_AUDIO); }) == 0) {}
 
 SoundDevice::~SoundDevice() {
   Close();
@@ -28,7 +30,9 @@ bool SoundDevice::Start(void (*fill)(void*, uint8_t*, int), void* self) {
                              .samples = kBufferSamples,
                              .callback = fill,
                              .userdata = self};
-  if (system_ready_) id_ = SDL_OpenAudioDevice(nullptr, /*iscapture=*/!fill, &format, nullptr, 0);
+  if (system_ready_) {
+    id_ = QuietProbe([&] { return SDL_OpenAudioDevice(nullptr, /*iscapture=*/!fill, &format, nullptr, 0); });
+  }
   SetPaused(false);
   return id_ != 0;
 }

@@ -10,6 +10,7 @@
 #include "platform/audio/mixer.h"
 #include "platform/device/device.h"
 #include "platform/device/log.h"
+#include "platform/device/quiet_probe.h"
 #include "platform/device/screen.h"
 #include "platform/device/sdl_input.h"
 #include "platform/render/renderer.h"
@@ -49,7 +50,8 @@ class Window::Native : public Tracked {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
+    if (QuietProbe([] { return SDL_Init(SDL_INIT_VIDEO); }) != 0)
+      Fail("there is no display to open a window on");
     if (!HasDisplay()) throw std::runtime_error("there is no display to open a window on");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
