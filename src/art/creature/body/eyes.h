@@ -1,0 +1,18 @@
+#pragma once
+
+#include "art/creature/body/anatomy.h"
+#include "art/creature/body/forms.h"
+
+namespace art {
+
+// How far above and below the eye's middle the lids' edges rest, in degrees.
+constexpr float kOpenLid = 54;
+constexpr float kOpenLowerLid = -62;
+
+// Both eyeballs, mapped for EyeTexture.
+Surface Eyeballs(const Anatomy& anatomy, Detail detail);
+
+// The lids, brows and nostrils, mapped for SkinTexture.
+Surface LidsAndBrows(const Anatomy& anatomy, Detail detail);
+
+}  // namespace art

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "art/creature/body/anatomy.h"
+#include "art/creature/body/forms.h"
+
+namespace art {
+
+// Cuts the dressed skin along the smile, hands the chin to the jaw bone, and builds what lies behind the
+// lips: the hollow, the tongue and the teeth.
+void OpenMouth(Surface& skin, const Anatomy& anatomy, Detail detail);
+
+}  // namespace art

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "art/creature/body/anatomy.h"
+#include "art/creature/body/forms.h"
+
+namespace art {
+
+// Adds to the field the ornaments that are part of the skin: humps, domes, clubs.
+void AddLumps(Anatomy& anatomy);
+
+// All the others, with the claws and the wings.
+Surface Ornaments(const Anatomy& anatomy, Detail detail);
+
+}  // namespace art

@@ -1,0 +1,91 @@
+#include "art/creature/model.h"
+
+#include <map>
+#include <mutex>
+
+#include "art/creature/body/eyes.h"
+#include "art/creature/body/hide.h"
+#include "art/creature/body/mesher.h"
+#include "art/creature/body/mouth.h"
+#include "art/creature/body/ornaments.h"
+
+namespace art {
+namespace {
+
+constexpr int kPetSkinTriangles = 34000;
+constexpr int kHerdSkinTriangles = 6400;
+constexpr int kHerdMouthTriangles = 760;  // set aside before the mouth is cut
+constexpr int kFarOrnamentTriangles = 620;
+constexpr float kThinnestInCells = 0.8f;
+
+platform::MeshRef Finish(const Surface& surface, float scale) {
+  // Creases darken towards a warm colour, as light does that has passed through skin.
+  constexpr Vec3 kCrease(0.42f, 0.3f, 0.32f);
+  platform::MeshData data;
+  for (const SkinVertex& vertex : surface.vertices) {
+    const Vec3 tint = glm::mix(kCrease, Vec3(1), vertex.light);
+    data.positions.push_back(vertex.position * scale);
+    data.normals.push_back(vertex.normal);
+    data.colors.push_back({tint.x, tint.y, tint.z, 1});
+    data.uvs.push_back(vertex.uv);
+    platform::SkinWeights& weights = data.skin.emplace_back();
+    for (int i = 0; i < 4; ++i) {
+      weights.bones[i] = vertex.binding.bones[i];
+      weights.weights[i] = vertex.binding.weights[i];
+    }
+  }
+  data.indices = surface.indices;
+  return platform::Mesh::Make(std::move(data));
+}
+
+void AddFarLevel(Model& model, const Anatomy& anatomy, const Surface& skin) {
+  const Surface eyes = Eyeballs(anatomy, kFarDetail);
+  const Surface ornaments = Ornaments(anatomy, kFarDetail).Simplified(kFarOrnamentTriangles);
+  Surface body = skin.Simplified(kFarTriangles - eyes.Triangles() - ornaments.Triangles());
+  body.Append(ornaments);
+  model.far_body = Finish(body, anatomy.look.scale);
+  model.far_eyes = Finish(eyes, anatomy.look.scale);
+}
+
+}  // namespace
+
+Model MakeModel(const Look& look) {
+  const bool pet = look.quality == Quality::kPet;
+  const Detail detail = pet ? kPetDetail : kHerdDetail;
+  Anatomy anatomy(look);
+  AddLumps(anatomy);
+  const float cell = CellSizeFor(anatomy.field, pet ? kPetSkinTriangles : kHerdSkinTriangles);
+  anatomy.field.ThickenTo(cell * kThinnestInCells);
+  Surface skin = MeshField(anatomy.field, cell);
+  DressHide(skin, anatomy);
+
+  const Surface eyes = Eyeballs(anatomy, detail);
+  Surface trimmings = Ornaments(anatomy, detail);
+  trimmings.Append(LidsAndBrows(anatomy, detail));
+  if (!pet)
+    skin = skin.Simplified(kHerdTriangles - kHerdMouthTriangles - eyes.Triangles() - trimmings.Triangles());
+
+  Model model{.rig = RigOf(look)};
+  if (!pet) AddFarLevel(model, anatomy, skin);
+  OpenMouth(skin, anatomy, detail);
+  skin.Append(trimmings);
+  model.body = Finish(skin, look.scale);
+  model.eyes = Finish(eyes, look.scale);
+  return model;
+}
+
+const Model& ModelOf(const Look& look) {
+  struct Entry {
+    std::once_flag made;
+    Model model;
+  };
+  static std::mutex mutex;
+  static std::map<std::pair<std::string, Quality>, Entry> entries;
+  std::unique_lock lock(mutex);
+  Entry& entry = entries[{look.name, look.quality}];
+  lock.unlock();
+  std::call_once(entry.made, [&] { entry.model = MakeModel(look); });
+  return entry.model;
+}
+
+}  // namespace art
