@@ -9,7 +9,7 @@ uniform mat3 u_normal_matrix;
 uniform vec4 u_color;
 uniform vec4 u_uv_transform;  // scale, offset
 uniform vec4 u_surface;       // rim, two-sided, sway, wave height
-uniform vec3 u_emission;
+uniform vec4 u_emission;      // w: the snow that lies on it
 
 #ifdef SKINNED
 layout(location = 4) in uvec4 a_bones;
@@ -94,6 +94,7 @@ void main() {
 #ifdef LIT
   vec3 view = normalize(to_eye);
   normal *= inversesqrt(max(dot(normal, normal), 1e-20));
+  color.rgb = mix(color.rgb, vec3(0.93, 0.95, 1.0), u_emission.w * smoothstep(0.3, 0.75, normal.y));
   if (u_surface.y * dot(normal, view) < 0.0) normal = -normal;
   float to_light = dot(normal, frame.to_sun.xyz);
   float sun = smoothstep(-0.35, 0.95, to_light);
@@ -126,6 +127,6 @@ void main() {
               frame.time * vec4(0.19, 0.23, 0.09, -0.31);
   v_to_eye = to_eye;
 #endif
-  v_color = vec4(color.rgb + u_emission, color.a);
+  v_color = vec4(color.rgb + u_emission.rgb, color.a);
 #endif
 }

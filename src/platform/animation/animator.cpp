@@ -4,6 +4,7 @@
 
 #include "platform/animation/animation_system.h"
 #include "platform/device/log.h"
+#include "platform/render/view.h"
 
 namespace platform {
 
@@ -20,7 +21,7 @@ void Animator::SetFloat(std::string_view name, float value) {
 
 void Animator::DampFloat(std::string_view name, float target, float damp_seconds, float elapsed_seconds) {
   const float kept = damp_seconds > 0 ? std::exp(-elapsed_seconds / damp_seconds) : 0;
-  SetFloat(name, Between(target, GetFloat(name), kept));
+  SetFloat(name, Interpolate(target, GetFloat(name), kept));
 }
 
 StateInfo Animator::Next() const { return InTransition() ? Machine().Next()->Info() : StateInfo(); }
@@ -56,7 +57,12 @@ void Animator::Animate() {
   }
 }
 
-bool Animator::IsSeen() { return true; }
+bool Animator::IsSeen() {
+  if (views_.empty()) {
+    for (View* view : object().AllInChildren<View>()) views_.emplace_back(view);
+  }
+  return std::ranges::any_of(views_, [](const Handle<View>& view) { return view && view->IsVisible(); });
+}
 
 void Animator::MoveRoot(const RootStep& step) {
   const Vec3 displacement = object().Rotation() * (step.travel * object().WorldScale());

@@ -44,7 +44,7 @@ Vec3 Path::At(float share) const {
   const size_t i = PointAt(share);
   if (i + 1 == points_.size()) return points_.back();
   const float beyond = std::max(share, 0.0f) * distances_.back() - distances_[i];
-  return Between(points_[i], points_[i + 1], beyond / (distances_[i + 1] - distances_[i]));
+  return Interpolate(points_[i], points_[i + 1], beyond / (distances_[i + 1] - distances_[i]));
 }
 
 int Path::WaypointAt(float share) const { return static_cast<int>(PointAt(share)) / subdivisions_; }

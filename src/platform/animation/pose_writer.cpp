@@ -35,11 +35,11 @@ void PoseWriter::Write(Object& root, const StateMachine& machine) {
     for (size_t i = 0; i < bones_.size(); ++i) {
       LocalPose& pose = shown_.bones[i];
       const LocalPose& to = incoming_.bones[i];
-      pose = {Between(pose.position, to.position, share), Between(pose.rotation, to.rotation, share),
-              Between(pose.scale, to.scale, share)};
+      pose = {Interpolate(pose.position, to.position, share), Interpolate(pose.rotation, to.rotation, share),
+              Interpolate(pose.scale, to.scale, share)};
     }
     for (size_t i = 0; i < numbers_.size(); ++i) {
-      shown_.numbers[i] = Between(shown_.numbers[i], incoming_.numbers[i], share);
+      shown_.numbers[i] = Interpolate(shown_.numbers[i], incoming_.numbers[i], share);
     }
   }
   Apply();

@@ -11,8 +11,8 @@ void StateMachine::Advance(float seconds, Parameters& parameters, std::vector<st
     next_->Advance(seconds, events);
     blended_seconds_ = std::min(blended_seconds_ + seconds, blend_seconds_);
     const RootStep incoming = next_->LatestRootStep();
-    root_step_ = {Between(root_step_.travel, incoming.travel, Progress()),
-                  Between(root_step_.turn, incoming.turn, Progress())};
+    root_step_ = {Interpolate(root_step_.travel, incoming.travel, Progress()),
+                  Interpolate(root_step_.turn, incoming.turn, Progress())};
     if (blended_seconds_ == blend_seconds_) {
       current_ = *next_;
       next_.reset();

@@ -26,13 +26,14 @@ T Track<T>::At(float seconds) const {
     const float place = std::max(seconds, 0.0f) * samples_per_second_;
     const auto index = static_cast<size_t>(place);
     if (index + 1 >= samples_.size()) return samples_.back();
-    return Between(samples_[index], samples_[index + 1], place - static_cast<float>(index));
+    return Interpolate(samples_[index], samples_[index + 1], place - static_cast<float>(index));
   }
   const auto to = std::ranges::upper_bound(keys_, seconds, {}, &Key::time);
   if (to == keys_.begin()) return to->value;
   const auto from = to - 1;
   if (to == keys_.end()) return from->value;
-  return Between(from->value, to->value, Eased(to->ease, (seconds - from->time) / (to->time - from->time)));
+  return Interpolate(from->value, to->value,
+                     Eased(to->ease, (seconds - from->time) / (to->time - from->time)));
 }
 
 template class Track<float>;

@@ -43,9 +43,9 @@ class Track {
 };
 
 // The value `share` of the way from `a` to `b`; not clamped. Rotations take the shorter way.
-inline float Between(float a, float b, float share) { return a + (b - a) * share; }
-inline Vec3 Between(const Vec3& a, const Vec3& b, float share) { return a + (b - a) * share; }
-inline Quat Between(const Quat& a, const Quat& b, float share) {
+inline float Interpolate(float a, float b, float share) { return a + (b - a) * share; }
+inline Vec3 Interpolate(const Vec3& a, const Vec3& b, float share) { return a + (b - a) * share; }
+inline Quat Interpolate(const Quat& a, const Quat& b, float share) {
   return glm::normalize(a * (1 - share) + b * (glm::dot(a, b) < 0 ? -share : share));
 }
 

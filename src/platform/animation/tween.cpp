@@ -13,7 +13,7 @@ template <class T>
 Tween TweenPose(Object& target, T (Object::*get)() const, Object& (Object::*set)(T), T to, float seconds) {
   return TweenRun::Start(target, seconds, [=](Object& object, const TweenRun&) -> TweenRun::Apply {
     return [=, &object, from = (object.*get)()](float progress) {
-      (object.*set)(progress == 1 ? to : Between(from, to, progress));
+      (object.*set)(progress == 1 ? to : Interpolate(from, to, progress));
     };
   });
 }

@@ -31,6 +31,7 @@ struct Environment {
   float stars = 0;
 
   Vec3 wind{1, 0, 0.4f};  // its length scales every material's sway
+  float snow = 0;         // how much has settled, 0 to 1: see Material::snow
 };
 
 // The present scene's environment, to read or change.

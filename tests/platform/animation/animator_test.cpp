@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/render/camera.h"
+#include "platform/render/mesh_view.h"
+#include "platform/render/shapes.h"
 #include "support/test_engine.h"
 
 namespace platform {
@@ -173,6 +176,19 @@ TEST_F(AnimatorTest, RootMotionCarriesOnAcrossLoopsAndFollowsTheClock) {
   animator.unscaled_time = true;
   engine_.Frames(15);
   EXPECT_NEAR(figure_.Position().x, 6, 1e-3f);
+}
+
+TEST_F(AnimatorTest, ACulledAnimatorWaitsUntilACameraSeesIt) {
+  Object& eye = NewObject("Eye").SetPosition({0, 0, 5});
+  eye.Add<Camera>();
+  arm_.Add<MeshView>(Mesh::Make(shapes::Sphere(1)));
+  Animator& animator = figure_.Add<Animator>(ArmAt(0));
+  animator.culling = Animator::Culling::kPauseWhenUnseen;
+  engine_.Frames(5);
+  EXPECT_EQ(animator.Current().normalized_time, 0);
+  eye.SetPosition({0, 0, -5});
+  engine_.Frames(5);
+  EXPECT_GT(animator.Current().normalized_time, 0);
 }
 
 TEST_F(AnimatorTest, UnknownStatesAreLoggedAndChangeNothing) {

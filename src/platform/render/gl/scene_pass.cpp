@@ -118,10 +118,12 @@ void SetUniforms(const Program& program, const Item& item) {
   glUniformMatrix4fv(program.world, 1, GL_FALSE, &item.world[0].x);
   glUniformMatrix3fv(program.normal_matrix, 1, GL_FALSE, &normal_matrix[0].x);
   glUniform4f(program.color, material.color.r, material.color.g, material.color.b, material.color.a);
-  glUniform3f(program.emission, material.emission.r, material.emission.g, material.emission.b);
+  glUniform4f(program.emission, material.emission.r, material.emission.g, material.emission.b,
+              material.snow * SceneEnvironment().snow);
   glUniform4f(program.uv_transform, material.texture_scale.x, material.texture_scale.y,
               material.texture_offset.x, material.texture_offset.y);
-  glUniform4f(program.surface, material.rim, material.two_sided, material.sway, material.wave_height);
+  glUniform4f(program.surface, material.rim, material.two_sided && !material.lit_through, material.sway,
+              material.wave_height);
   glUniform4f(program.finish, !IsBlended(material), cover, highlight_strength, highlight_tightness);
 }
 
