@@ -125,8 +125,9 @@ Bytes ConcatMany(NullableByteSpan ar1, const std::vector<NullableBytes>& arrays)
 
 std::ptrdiff_t IndexOfByteArray(NullableByteSpan ar, NullableByteSpan search) {
   const ByteSpan whole = OrEmpty(ar);
-  const auto found = std::ranges::search(whole, OrEmpty(search));
-  return found.empty() ? -1 : found.begin() - whole.begin();
+  const ByteSpan wanted = OrEmpty(search);
+  const auto found = std::search(whole.begin(), whole.end(), wanted.begin(), wanted.end());
+  return wanted.empty() || found == whole.end() ? -1 : found - whole.begin();
 }
 
 bool _ByteArrayEquals(NullableByteSpan b1, NullableByteSpan b2) {

@@ -1,14 +1,13 @@
 #include "storage/trie/nested_tables_coordinator.h"
 
-#include <ranges>
-
+#include "storage/trie/iterator_range.h"
 #include "storage/trie/nested_table_internal.h"
 
 namespace quorvex {
 
 auto NestedTablesCoordinator::TablesOf(ByteSpan key) const {
   const auto [first, last] = by_key_.equal_range(key);
-  return std::ranges::subrange(first, last) | std::views::values;
+  return IteratorRange<decltype(by_key_)::const_iterator>{first, last};
 }
 
 std::vector<NestedTablesCoordinator::Table> NestedTablesCoordinator::Tables() const {
@@ -23,7 +22,7 @@ NestedTablesCoordinator::Table NestedTablesCoordinator::GetTable(ByteSpan key, s
                                                                  bool useCache) {
   // A key change can bring several tables of one slot together. At most one of them is attached.
   Table found;
-  for (const Table& table : TablesOf(key)) {
+  for (const auto& [row_key, table] : TablesOf(key)) {
     if (table->shift_from_value_start_ != shift || (useCache && !KeysEqual(table->committed_key_, key)))
       continue;
     if (!found || table->IsAttached()) found = table;
@@ -53,7 +52,7 @@ void NestedTablesCoordinator::Dispose() {
 
 void NestedTablesCoordinator::Remove(ByteSpan key) {
   if (empty()) return;
-  for (const Table& table : TablesOf(key)) table->Empty();
+  for (const auto& [row_key, table] : TablesOf(key)) table->Empty();
 }
 
 void NestedTablesCoordinator::RemoveAll() {
@@ -61,7 +60,8 @@ void NestedTablesCoordinator::RemoveAll() {
 }
 
 void NestedTablesCoordinator::MoveNestedTablesRootStart(ByteSpan key, std::int64_t valueStart) {
-  for (const Table& table : TablesOf(key)) table->root_start_ = valueStart + table->shift_from_value_start_;
+  for (const auto& [row_key, table] : TablesOf(key))
+    table->root_start_ = valueStart + table->shift_from_value_start_;
 }
 
 void NestedTablesCoordinator::ChangeKeyAndMoveNestedTablesRootStart(ByteSpan oldKey, ByteSpan newKey,

@@ -7,13 +7,13 @@ void OverwriteBuffer::Write(std::int64_t offset, ByteSpan data) {
   std::int64_t end = offset + std::ssize(data);
   const auto touched = Overlapping(regions_, begin, end);
   if (!touched.empty()) {
-    auto& first = touched.front();
+    auto& first = *touched.begin();
     if (first.first <= begin && end <= EndOf(first)) {
       std::ranges::copy(data, first.second.begin() + (offset - first.first));
       return;
     }
     begin = std::min(begin, first.first);
-    end = std::max(end, EndOf(touched.back()));
+    end = std::max(end, EndOf(*std::prev(touched.end())));
   }
 
   Bytes joined(end - begin);

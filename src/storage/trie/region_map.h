@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <iterator>
 #include <map>
-#include <ranges>
 
 #include "storage/encoding/bytes.h"
+#include "storage/trie/iterator_range.h"
 
 namespace quorvex {
 
@@ -26,7 +26,7 @@ auto Overlapping(Map& regions, std::int64_t begin, std::int64_t end) {
   auto last = first;
   if (first != regions.begin() && EndOf(*std::prev(first)) > begin) --first;
   while (last != regions.end() && last->first < end) ++last;
-  return std::ranges::subrange(first, last);
+  return IteratorRange<decltype(first)>{first, last};
 }
 
 // Overwrites that wait to be written out. Byte by byte, the later write wins.

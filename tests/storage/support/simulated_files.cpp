@@ -10,7 +10,6 @@ namespace {
 
 // A disk writes a sector whole or not at all.
 constexpr std::int64_t kSectorSize = 512;
-constexpr std::int64_t kDiskSize = 64 << 20;
 
 [[noreturn]] void Fail(std::errc error) { throw std::system_error(std::make_error_code(error)); }
 
@@ -65,7 +64,7 @@ class SimulatedFiles::File final : public IFile {
 
   void Write(std::int64_t position, ByteSpan data) override {
     const std::lock_guard lock(disk_->mutex_);
-    if (position > kDiskSize - std::ssize(data)) Fail(std::errc::no_space_on_device);
+    if (position > disk_->largest_file_ - std::ssize(data)) Fail(std::errc::no_space_on_device);
     const bool fails = disk_->StepFails();
     std::int64_t end = position + std::ssize(data);
     if (fails) {
@@ -147,7 +146,7 @@ std::shared_ptr<SimulatedFiles> SimulatedFiles::AfterRestart(Loss loss, std::uin
   for (const FolderChange& change : unsynced_changes_) {
     if (survives()) change.ApplyTo(entries);
   }
-  auto restarted = std::make_shared<SimulatedFiles>();
+  auto restarted = std::make_shared<SimulatedFiles>(largest_file_);
   restarted->folders_ = folders_;
   for (const auto& [path, inode] : entries) {
     Bytes content = inode->durable;

@@ -26,6 +26,9 @@ class SimulatedFiles final : public IFileSystem, public std::enable_shared_from_
     kTorn,      // A random part of those, sector by sector and entry by entry.
   };
 
+  // A write that would make a file longer than `largest_file` finds the disk full.
+  explicit SimulatedFiles(std::int64_t largest_file = 64 << 20) : largest_file_(largest_file) {}
+
   // A step is any call that changes or syncs something, and a read too after CountReads().
   std::int64_t steps() const;
   void CountReads();
@@ -71,6 +74,7 @@ class SimulatedFiles final : public IFileSystem, public std::enable_shared_from_
   bool SyncIsIgnored(const std::string& path) const;
   void Change(FolderChange change);
 
+  const std::int64_t largest_file_;
   mutable std::mutex mutex_;
   Entries entries_;
   Entries durable_entries_;

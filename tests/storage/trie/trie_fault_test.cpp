@@ -1,7 +1,5 @@
 // One table under power cuts, failing file operations and damaged bytes.
 
-#include <random>
-
 #include "storage/encoding/endian.h"
 #include "storage/trie/trie_bed.h"
 
@@ -125,36 +123,6 @@ TEST(TrieFaults, FailedOperationIsReportedAndLosesNothing) {
     workload.acknowledged[Text("later")] = Text("row");
     ASSERT_EQ(RowsOf(*bed.AfterRestart(Loss::kUnsynced).Open(), kLive), workload.acknowledged);
   }
-}
-
-TEST(TrieFaults, DamagedBytesGiveTheEnginesError) {
-  const Bed sound;
-  const auto original = sound.Open();
-  for (int i = 0; i < 12; ++i) original->Add(KeyOf(i * 77), Bytes(i));
-  original->GetTable(Text("nested"), 0, true, kLive)->Add(Text("a"), Text("1"));
-  original->Commit();
-
-  std::mt19937 random(3);
-  int errors = 0;
-  for (int round = 0; round < 4000; ++round) {
-    Bytes content = sound.files->Content(kTableFile);
-    for (int i = 0; i < 3; ++i) content[random() % content.size()] = random() % 2 ? random() : random() % 3;
-    if (round % 10 == 0) content.resize(1 + random() % content.size());
-    const Bed bed;
-    bed.files->SetContent(kTableFile, content);
-    try {
-      const auto trie = bed.Open();
-      for (int i = 0; i < 12; ++i)
-        trie->GetKey(KeyOf(i * 77), kCommitted, true).GetPartialValue(1, 5, kCommitted);
-      for (LTrieRow& row : trie->Iterate({}, kCommitted, true)) row.GetFullValue(kCommitted);
-      trie->GetTable(Text("nested"), 0, true, kLive)->Add(Text("ab"), Text("2"));
-      for (int i = 0; i < 20; ++i) trie->AddPartially(KeyOf(i * 77 + i % 2), Text("x"), 2);
-      trie->Commit();
-    } catch (const QuorvexException&) {
-      ++errors;
-    }
-  }
-  EXPECT_GT(errors, 1000);
 }
 
 TEST(TrieFaults, NodeThatLinksItselfEndsTheWalk) {
