@@ -73,6 +73,9 @@ class Input : public System {
   Vec2 Stick() const;
   // For the stick widget.
   void SetStick(Vec2 value) { stick_ = value; }
+  // The on-screen action buttons, numbered from 1 to 7 as each game sees fit.
+  bool ButtonHeld(int button) const { return !swallowed_ && buttons_.test(button); }
+  void SetButton(int button, bool held) { buttons_.set(button, held); }
   // While a text field has the keyboard, keys do not move the stick.
   void SetTyping(bool typing) { typing_ = typing; }
 
@@ -114,6 +117,7 @@ class Input : public System {
   const std::vector<Touch> no_touches_;
   Vec2 pointer_;
   Vec2 stick_, fed_stick_;
+  std::bitset<8> buttons_;
   Keys pressed_, held_, released_;
   std::string typed_;
   float wheel_ = 0, wheel_fed_ = 0;

@@ -55,6 +55,11 @@ float DeltaAngle(float from, float to) {
 
 float LerpAngle(float from, float to, float t) { return from + DeltaAngle(from, to) * Clamp01(t); }
 
+float MoveTowardsAngle(float current, float target, float max_step) {
+  const float turn = DeltaAngle(current, target);
+  return std::abs(turn) < max_step ? target : current + std::copysign(max_step, turn);
+}
+
 Vec3 ClampLength(Vec3 v, float max_length) {
   return SquaredLength(v) > max_length * max_length ? Normalized(v) * max_length : v;
 }

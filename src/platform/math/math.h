@@ -63,6 +63,7 @@ Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smooth_time, fl
 // The shortest turn from one angle to another, in (-180, 180].
 float DeltaAngle(float from, float to);
 float LerpAngle(float from, float to, float t);
+float MoveTowardsAngle(float current, float target, float max_step);
 
 inline float SquaredLength(Vec3 v) { return glm::dot(v, v); }
 inline bool IsZero(Vec3 v) { return SquaredLength(v) < 1e-10f; }
