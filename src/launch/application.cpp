@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <random>
 
+#include "launch/stand_ins.h"
 #include "platform/device/device.h"
 #include "platform/device/screen.h"
 #include "platform/device/settings.h"
@@ -59,6 +60,7 @@ Application::Application(const Options& options) : data_lock_(options.data_dir),
   Service<Screen>().Resize(options.width, options.height);
   Service<Input>();
   Service<Device>();
+  InstallStandIns();
   scenes::RegisterAll(Service<Scenes>());
   Service<Scenes>().Load(scenes::kFirstScene);
 }

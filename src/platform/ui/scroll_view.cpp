@@ -12,17 +12,17 @@ constexpr float kOverDragShare = 0.35f;  // How far the content follows a finger
 constexpr float kWheelStep = 130;
 
 // The way that the content moves as the offset grows.
-Vec2 Heading(Axis axis) { return axis == Axis::kVertical ? Vec2(0, 1) : Vec2(-1, 0); }
+Vec2 Heading(ScrollAxis axis) { return axis == ScrollAxis::kVertical ? Vec2(0, 1) : Vec2(-1, 0); }
 
 }  // namespace
 
-ScrollView::ScrollView(Axis axis, Widget& content) : axis_(axis), content_(content) {}
+ScrollView::ScrollView(ScrollAxis axis, Widget& content) : axis_(axis), content_(content) {}
 
 float ScrollView::Offset() const { return glm::dot(content_->AnchoredPosition(), Heading(axis_)); }
 
 float ScrollView::MaxOffset() const {
   const Vec2 excess = content_->Size() - WidgetOf(*this).Size();
-  return std::max(axis_ == Axis::kVertical ? excess.y : excess.x, 0.0f);
+  return std::max(axis_ == ScrollAxis::kVertical ? excess.y : excess.x, 0.0f);
 }
 
 void ScrollView::MoveTo(float offset) { content_->SetAnchoredPosition(Heading(axis_) * offset); }
@@ -37,11 +37,11 @@ void ScrollView::Shift(float distance) { MoveTo(Offset() + distance); }
 float ScrollView::NormalizedPosition() const {
   if (MaxOffset() <= 0) return 0;
   const float share = Clamp01(Offset() / MaxOffset());
-  return axis_ == Axis::kVertical ? 1 - share : share;
+  return axis_ == ScrollAxis::kVertical ? 1 - share : share;
 }
 
 void ScrollView::SetNormalizedPosition(float position) {
-  SetOffset((axis_ == Axis::kVertical ? 1 - position : position) * MaxOffset());
+  SetOffset((axis_ == ScrollAxis::kVertical ? 1 - position : position) * MaxOffset());
 }
 
 void ScrollView::OnAfterFrame() {
@@ -90,11 +90,12 @@ bool ScrollView::OnWheel(float notches) {
   return true;
 }
 
-ScrollView& AddScrollView(Object& parent, std::string name, const Place& place, Axis axis) {
+ScrollView& AddScrollView(Object& parent, std::string name, const Place& place, ScrollAxis axis) {
   Widget& window = AddWidget(parent, std::move(name), place);
   window.clips = true;
-  const Place strip =
-      axis == Axis::kVertical ? Place::Top(0) : Place{anchor::kBottomLeft, anchor::kTopLeft, anchor::kLeft};
+  const Place strip = axis == ScrollAxis::kVertical
+                          ? Place::Top(0)
+                          : Place{anchor::kBottomLeft, anchor::kTopLeft, anchor::kLeft};
   return window.object().Add<ScrollView>(axis, AddWidget(window.object(), "Content", strip));
 }
 

@@ -9,14 +9,14 @@
 
 namespace platform {
 
-enum class Axis { kHorizontal, kVertical };
+enum class ScrollAxis { kHorizontal, kVertical };
 
 // A window on a longer content widget, moved by dragging and by the wheel. It glides on after a flick and
 // springs back from its ends. Give the content its length, or a Layout that fits it to its children.
 class ScrollView : public Component, public PointerListener {
  public:
   // Use AddScrollView, which makes the content too.
-  ScrollView(Axis axis, Widget& content);
+  ScrollView(ScrollAxis axis, Widget& content);
 
   Widget& Content() const { return *content_; }
 
@@ -49,13 +49,14 @@ class ScrollView : public Component, public PointerListener {
   void MoveTo(float offset);
   void Glide(float seconds);
 
-  Axis axis_;
+  ScrollAxis axis_;
   Handle<Widget> content_;
   bool dragging_ = false;
   float reported_offset_ = 0;
 };
 
 // A scroll view with an empty child named "Content".
-ScrollView& AddScrollView(Object& parent, std::string name, const Place& place, Axis axis = Axis::kVertical);
+ScrollView& AddScrollView(Object& parent, std::string name, const Place& place,
+                          ScrollAxis axis = ScrollAxis::kVertical);
 
 }  // namespace platform

@@ -23,7 +23,8 @@ constexpr int kEspeakWordsAMinute = 165;
 std::string EspeakVoice(std::string_view language) {
   static constexpr std::string_view kSameName[] = {"es", "fr", "de", "it", "pt", "pl", "tr",
                                                    "ru", "nl", "cs", "ar", "ja", "hu", "ko"};
-  if (language == "zh-cn") return "cmn-latn-pinyin";
+  language = language.substr(0, language.find('-'));
+  if (language == "zh") return "cmn-latn-pinyin";
   return std::string(std::ranges::count(kSameName, language) ? language : "en");
 }
 
