@@ -1,0 +1,167 @@
+// Start-up, shutdown and the catalogue.
+
+#include "storage/engine/engine_bed.h"
+#include "storage/engine/user_tables.h"
+
+namespace quorvex::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::IsEmpty;
+using Catalogue = EngineTest;
+
+TEST(TablePatterns, IntersectBothWays) {
+  const std::tuple<const char*, const char*, bool> cases[] = {
+      {"mem_*", "mem_/x", true}, {"mem_*", "mem_", false}, {"a$", "ab", true},     {"a$", "a/b", false},
+      {"a$", "a", false},        {"a#/b", "axyz/b", true}, {"a#/b", "a/b", false}, {"a#/b", "x/b", false},
+      {"a#/b", "a#/$", true},    {"a#/b", "a$", false},    {"a#", "ab", false},    {"a#", "a#", false},
+      {"a$", "ab*", true},       {"ab", "ab", true}};
+  for (const auto& [a, b, expected] : cases) {
+    EXPECT_EQ(DbUserTables::PatternsIntersect(a, b), expected) << a << " " << b;
+    EXPECT_EQ(DbUserTables::PatternsIntersect(b, a), expected) << b << " " << a;
+  }
+  EXPECT_EQ(DbUserTables::UserTablePatternIsOk("a#/b*cd"), "a#/b*");
+  EXPECT_CODE(DbUserTables::UserTablePatternIsOk("ab#/"), TABLE_PATTERN_SYMBOLS_AFTER_SHARP);
+}
+
+TEST(Engine, HoldsARealFolderUntilDisposed) {
+  const ScratchFolder scratch;
+  QuorvexEngine first(scratch / "a/db");
+  EXPECT_CODE(QuorvexEngine(scratch / "a/db"), CREATE_DB_FOLDER_FAILED);
+
+  Transaction t = first.GetTransaction();
+  t.Insert("t", 1, 1);
+  t.Commit();
+  t.Insert("t", 2, 2);
+  first.Dispose();
+  EXPECT_THAT(MessageOf([&] { first.GetTransaction(); }), EndsWith("TransactionsCoordinator.StopEngine"));
+  EXPECT_CODE(t.Insert("t", 3, 3), DB_IS_NOT_OPERABLE);
+  EXPECT_CODE(t.Count("t"), DB_IS_NOT_OPERABLE);
+  EXPECT_CODE(t.Commit(), DB_IS_NOT_OPERABLE);
+  t.Rollback();
+
+  QuorvexEngine second(scratch / "a/db");
+  EXPECT_THAT(KeysIn(second.GetTransaction(), "t"), ElementsAre(1));
+}
+
+TEST(Engine, InMemoryTouchesNoFiles) {
+  const auto files = std::make_shared<SimulatedFiles>();
+  files->SetContent("db/10000001", Text("somebody else's"));
+  QuorvexConfiguration configuration = ConfigurationOn(files);
+  configuration.Storage = eStorage::MEMORY;
+  QuorvexEngine engine(configuration);
+  Transaction t = engine.GetTransaction();
+  t.Insert("t", 1, 1);
+  t.Commit();
+  t = engine.GetTransaction();
+  EXPECT_EQ(t.Count("t"), 1U);
+  EXPECT_EQ(engine.Scheme().GetTablePathFromTableName("t"), "MEMORY");
+  engine.Scheme().DeleteTable("t");
+  EXPECT_EQ(files->steps(), 0);
+}
+
+TEST(Engine, RemoteStartsAtFirstUse) {
+  const auto remote = std::make_shared<Loopback>(std::make_shared<SimulatedFiles>());
+  QuorvexConfiguration configuration = ConfigurationOn(std::make_shared<SimulatedFiles>());
+  configuration.Storage = eStorage::RemoteInstance;
+  configuration.RICommunicator = remote;
+  EXPECT_THROW(QuorvexEngine{configuration}, std::invalid_argument);
+  {
+    QuorvexRemoteEngine engine(configuration);
+    EXPECT_THAT(remote->commands, IsEmpty());
+    Transaction t = engine.GetTransaction();
+    t.SynchronizeTables("a", "b");
+    t.Insert("a", 1, 1)->Insert("b", 2, 2);
+    t.Commit();
+  }
+  EXPECT_THAT(KeysIn(QuorvexRemoteEngine(configuration).GetTransaction(), "b"), ElementsAre(2));
+}
+
+TEST_F(Catalogue, NumbersAndPlacesTables) {
+  Fill("a/b", {1});
+  Fill("mem_1", {2});
+  Restart();
+  Fill("far1", {3});
+  Scheme& scheme = engine_->Scheme();
+  EXPECT_EQ(scheme.GetTablePathFromTableName("a/b"), "db/10000001");
+  EXPECT_EQ(scheme.GetTablePathFromTableName("mem_1"), "MEMORY");
+  EXPECT_EQ(scheme.GetTablePathFromTableName("far1"), "elsewhere/10000003");
+  EXPECT_EQ(Begin().Count("mem_1"), 0U);
+  EXPECT_THAT(scheme.GetUserTableNamesStartingWith(""), ElementsAre("a/b", "far1", "mem_1"));
+
+  scheme.DeleteTable("far1");
+  scheme.DeleteTable("unknown");
+  EXPECT_THAT(files_->List("elsewhere"), IsEmpty());
+  EXPECT_EQ(MessageOf([&] { Fill("a´", {1}); }), "Getting table \"@uta´\" from the schema failed!");
+}
+
+TEST_F(Catalogue, RenameValidatesBeforeItReplaces) {
+  Fill("a", {1});
+  Fill("b", {2});
+  Fill("far1", {3});
+  Fill("mem_1", {4});
+  Scheme& scheme = engine_->Scheme();
+  scheme.RenameTable("a", "a");
+  scheme.RenameTable("unknown", "b");
+  for (const char* refused : {"far1", "mem_1", "bad*", ""}) {
+    EXPECT_CODE(scheme.RenameTable("a", refused), SCHEME_TABLE_RENAME_FAILED);
+  }
+  scheme.RenameTable("mem_1", "mem_2");
+  for (const char* table : {"a", "b", "far1", "mem_2"}) EXPECT_EQ(Begin().Count(table), 1U) << table;
+
+  Transaction holder = Begin();
+  holder.Insert("a", 5, 5);
+  auto renaming = InBackground([&] { scheme.RenameTable("a", "b"); });
+  EXPECT_EQ(renaming.wait_for(std::chrono::milliseconds(20)), std::future_status::timeout);
+  holder.Commit();
+  holder.Dispose();
+  renaming.get();
+  Restart();
+  EXPECT_THAT(KeysIn(Begin(), "b"), ElementsAre(1, 5));
+  EXPECT_FALSE(engine_->Scheme().IfUserTableExists("a") || files_->Exists("db/10000002"));
+}
+
+TEST_F(Catalogue, RestoreMovesAnotherTableIn) {
+  Fill("target", {1});
+  Fill("source", {2, 3});
+  Transaction t = Begin();
+  t.SynchronizeTables("target", "source");
+  EXPECT_ANY_THROW(t.RestoreTableFromTheOtherFile("target", "target", true));
+  EXPECT_ANY_THROW(t.RestoreTableFromTheOtherFile("target", "unknown", true));
+  EXPECT_ANY_THROW(t.RestoreTableFromTheOtherFile("target", "db/no such file"));
+  EXPECT_THAT(KeysIn(t, "target"), ElementsAre(1));
+
+  t.RestoreTableFromTheOtherFile("target", "source", true);
+  t.Insert("target", 4, 4)->Insert("source", 5, 5);
+  t.Commit();
+  Restart();
+  EXPECT_THAT(KeysIn(Begin(), "target"), ElementsAre(2, 3, 4));
+  EXPECT_THAT(KeysIn(Begin(), "source"), ElementsAre(5));
+}
+
+TEST(Engine, BackupRestoresTheCatalogueAndItsTables) {
+  const ScratchFolder scratch;
+  {
+    QuorvexConfiguration configuration;
+    configuration.QuorvexDataFolderName = scratch / "db";
+    configuration.Backup->SetBackupFolderName(scratch / "backup");
+    QuorvexEngine engine(configuration);
+    Transaction t = engine.GetTransaction();
+    t.SynchronizeTables("a", "b");
+    t.Insert("a", 1, 1)->Insert("b", 2, 2);
+    t.Commit();
+    t.Dispose();
+    engine.Scheme().DeleteTable("a");
+  }
+  BackupRestorer restorer;
+  restorer.BackupFolder = scratch / "backup";
+  restorer.DataBaseFolder = scratch / "copy";
+  restorer.StartRestoration();
+  QuorvexEngine copy(scratch / "copy");
+  EXPECT_THAT(copy.Scheme().GetUserTableNamesStartingWith(""), ElementsAre("b"));
+  EXPECT_THAT(KeysIn(copy.GetTransaction(), "b"), ElementsAre(2));
+}
+
+}  // namespace
+}  // namespace quorvex::test
