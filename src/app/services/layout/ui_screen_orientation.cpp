@@ -1,0 +1,71 @@
+#include "app/services/layout/ui_screen_orientation.h"
+
+#include "app/services/ads/mobile_ads_manager.h"
+#include "platform/device/preferences.h"
+#include "platform/device/screen.h"
+#include "platform/input/input.h"
+
+namespace app {
+
+using namespace platform;
+
+namespace {
+
+constexpr char kTipsShownKey[] = "OrientationTips";
+constexpr float kPortraitFieldOfView = 60, kLandscapeFieldOfView = 40;
+
+// From the corner to each button's middle, in hundredths of the screen's short side.
+constexpr Vec2 kLandscapeOffsets[] = {{-100, 15}, {-75, 15}, {-45, 15}, {-40, 40}};
+constexpr Vec2 kPortraitOffsets[] = {{-45, 15}, {-40, 40}, {-15, 46}, {-15, 65}};
+
+}  // namespace
+
+bool UIScreenOrientation::CheckLandscape() {
+  return Service<Screen>().GetOrientation() == Orientation::kLandscape;
+}
+
+void UIScreenOrientation::OnStart() {
+  Service<Screen>().may_rotate = true;
+  if (Prefs().GetInt(kTipsShownKey) != 0) return;
+  Prefs().SetInt(kTipsShownKey, 1);
+  if (Tips) Tips->SetActive(true);
+}
+
+void UIScreenOrientation::OnFrame() {
+  if (IsLandscape != CheckLandscape()) Turn();
+  const Input& input = Service<Input>();
+  if (input.KeyPressed(Key::kEscape) || input.PointerPressed()) HideTips();
+}
+
+void UIScreenOrientation::Turn() {
+  IsLandscape = !IsLandscape;
+  for (Canvas* canvas : UICanvas) {
+    if (!canvas) continue;
+    canvas->reference = IsLandscape ? ResolutionLandscape : ResolutionPortrait;
+    canvas->match = IsLandscape ? 1 : 0;
+  }
+  if (CameraSet) CameraSet->field_of_view = IsLandscape ? kLandscapeFieldOfView : kPortraitFieldOfView;
+  if (IsLandscape) HideTips();
+  SetTouchButtons();
+  if (MobileAdsManager* ads = MobileAdsManager::Instance) {
+    ads->HideBannerAds();
+    ads->HideNativeAd();
+  }
+}
+
+void UIScreenOrientation::SetTouchButtons() {
+  for (size_t i = 0; i < TouchButtons.size(); ++i) {
+    Widget* button = TouchButtons[i];
+    if (!button) continue;
+    const Vec2 canvas = button->object().GetInParents<Canvas>()->Size();
+    const Vec2 offset = (IsLandscape ? kLandscapeOffsets : kPortraitOffsets)[i];
+    button->SetPlace({anchor::kBottomRight, anchor::kBottomRight, anchor::kCenter,
+                      offset * std::min(canvas.x, canvas.y) / 100.0f, button->Size()});
+  }
+}
+
+void UIScreenOrientation::HideTips() {
+  if (Tips) Tips->SetActive(false);
+}
+
+}  // namespace app
