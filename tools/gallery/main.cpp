@@ -1,9 +1,9 @@
 // Draws the dinosaurs into a folder:  dino-gallery DIR [LOOK...]
 //
 //   species/<look>.png   one portrait each; species.png and species-far.png show them all, in order of name
-//   pets/<look>.png      a pet from all sides and in its moods; pets.png has every pet in every skin
-//   gaits/<look>.png     film strips of each body type's ways of getting about; actions/<look>.png of the
-//   rest
+//   pets/<look>.png      a pet from all sides and in its moods (also -large, -moving); pets.png has every pet
+//   in every skin gaits/<look>.png     film strips of each body type's ways of getting about;
+//   actions/<look>.png of the rest
 
 #include <fmt/format.h>
 
@@ -41,12 +41,20 @@ void DrawSpecies(const Album& album, const std::vector<std::string>& names) {
   std::vector<Image> near, far;
   for (const std::string& name : names) {
     const Look& look = FindLook(name);
-    const Posture posture{
-        .head_yaw = 12, .jaw = 0.25f, .smile = 0.5f, .gaze = {10, 0}, .wings = 1, .flap = 28};
-    const float yaw = look.stance == Stance::kFlyer ? 42 : 60;
-    album.Save("species/" + name, Portrait(look, posture, {.yaw = yaw, .size = 720}));
-    near.push_back(Portrait(look, posture, {.yaw = yaw}));
-    far.push_back(Portrait(look, posture, {.yaw = yaw, .size = 160, .far = true}));
+    const Posture posture{.head_yaw = look.stance == Stance::kFlyer ? -22.0f : 12.0f,
+                          .jaw = 0.25f,
+                          .smile = 0.5f,
+                          .gaze = {10, 0},
+                          .wings = 1,
+                          .flap = 20};
+    const bool flyer = look.stance == Stance::kFlyer;
+    Shot shot{.yaw = flyer ? 28.0f : 62.0f, .pitch = flyer ? 24.0f : 9.0f};
+    near.push_back(Portrait(look, posture, shot));
+    shot.size = 720;
+    album.Save("species/" + name, Portrait(look, posture, shot));
+    shot.size = 160;
+    shot.far = true;
+    far.push_back(Portrait(look, posture, shot));
   }
   const int columns = static_cast<int>(std::ceil(std::sqrt(names.size())));
   album.Save("species", Sheet(near, columns));
@@ -103,6 +111,11 @@ void Draw(const Album& album, std::vector<std::string> names) {
     if (!std::ranges::count(kPets, name)) continue;
     const Look& pet = FindLook(name, Quality::kPet);
     album.Save("pets/" + name, PetSheet(pet));
+    album.Save("pets/" + name + "-moving",
+               Strips(pet, {kWalk, kJumpStart, kRoar, kToSleep}, {.yaw = 35, .size = 250}));
+    album.Save("pets/" + name + "-large",
+               Portrait(pet, {.head_roll = 5, .jaw = 0.35f, .smile = 0.6f, .gaze = {6, 0}},
+                        {.yaw = 16, .pitch = 4, .size = 1200}));
     for (int skin = 0; skin < kSkinCount; ++skin) {
       skins.push_back(Portrait(pet, {.jaw = skin % 2 * 0.5f, .smile = 0.5f},
                                {.yaw = skin * 12.0f - 12, .size = 320, .skin = skin}));

@@ -11,7 +11,8 @@ using namespace platform;
 // Degrees.
 constexpr float kWidestJaw = 31;
 constexpr float kSleepingLids = -24;  // where the lids meet
-constexpr float kLaughingLids = 16;
+constexpr float kLaughingLids = 24;
+constexpr float kKindSlant = 7;  // the lids droop a little outward
 constexpr Vec2 kFarthestGaze{24, 16};
 
 constexpr float kBlinkSeconds = 0.2f;
@@ -66,8 +67,8 @@ void Face::WritePose() {
 
   const Vec2 gaze = glm::clamp(gaze_ + Vec2(cue(kGazeCue)), -kFarthestGaze, kFarthestGaze);
   for (int side : kSides) {
-    const float lift = smiling * (smiling > 0 ? 0.14f : 0.3f);
-    Pose(OnSide(kLeftCheek, side), Vec3(0.05f * side * smiling, lift - 0.16f * open, -0.04f * smiling),
+    const float lift = smiling * (smiling > 0 ? 0.14f : 0.5f);
+    Pose(OnSide(kLeftCheek, side), Vec3(0.05f * side * smiling, lift - 0.12f * open, -0.04f * smiling),
          kNoRotation);
     PoseEye(side, cue(kEyesCue) + Vec3(0, 0, jaw_ * 0.5f), gaze, smiling);
   }
@@ -83,16 +84,18 @@ void Face::PoseEye(int side, Vec3 cue, Vec2 gaze, float smiling) {
   const float brows = std::clamp(cue.z, -1.0f, 1.0f), cross = std::max(-brows, 0.0f),
               sad = std::max(-smiling, 0.0f);
   const float meeting = Lerp(kSleepingLids, kLaughingLids, SmoothStep(0, 0.6f, squint));
-  const float open_lid = kOpenLid + brows * (brows > 0 ? 6 : 22) + std::min(gaze.y, 0.0f) * 0.6f - sad * 10;
+  const float open_lid = kOpenLid + brows * (brows > 0 ? 6 : 26) + std::min(gaze.y, 0.0f) * 0.6f - sad * 10;
   const float upper = Lerp(open_lid, meeting, std::max(closed, squint * squint));
   const float lower =
       Lerp(kOpenLowerLid + 13 * std::max(smiling, 0.0f), meeting + 2, std::max(closed * closed, squint));
-  const float slant = (16 * cross - 14 * sad) * side * (1 - closed);
-  const Quat socket = Euler(0, rig_.eye_yaw * side, 0), out_of_socket = glm::inverse(socket);
+  const float brow_slant = (24 * cross - 14 * sad) * side;
+  const float slant = (brow_slant - kKindSlant * side) * (1 - std::max(closed, squint));
+  const Quat socket = Euler(0, rig_.eye_yaw * kLidYawShare * side, 0), out_of_socket = glm::inverse(socket);
   Pose(OnSide(kLeftLid, side), Vec3(0),
        socket * Euler(0, 0, slant) * Euler(kOpenLid - upper, 0, 0) * out_of_socket);
   Pose(OnSide(kLeftLowerLid, side), Vec3(0), socket * Euler(kOpenLowerLid - lower, 0, 0) * out_of_socket);
-  Pose(OnSide(kLeftBrow, side), Vec3(0, 0.06f * brows, 0.075f * cross + 0.02f * sad), Euler(0, 0, slant));
+  Pose(OnSide(kLeftBrow, side), Vec3(0, 0.06f * brows, 0.075f * cross + 0.02f * sad),
+       Euler(0, 0, brow_slant * 0.8f));
 }
 
 void Face::Pose(Bone bone, Vec3 shift_in_head_radii, Quat rotation) {

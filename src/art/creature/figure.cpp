@@ -50,7 +50,7 @@ void Figure::AddViews() {
   };
   const Model& model = ModelOf(look_);
   const bool pet = look_.quality == Quality::kPet;
-  body_ = add(model.body, model.far_body, {.gloss = pet ? 0.22f : 0});
+  body_ = add(model.body, model.far_body, {.gloss = pet ? 0.16f : 0});
   eyes_ = add(model.eyes, model.far_eyes, {.color = Color{1.15f, 1.15f, 1.15f}, .rim = 0});
   eyes_->casts_shadow = false;
   SetSkin(options_.skin);

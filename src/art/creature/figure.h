@@ -59,8 +59,8 @@ class Figure : public platform::Component {
   platform::Handle<platform::SkinnedMeshView> body_, eyes_;
 };
 
-// Gives `object` a skeleton of children, its views, a Face and a shadow. Scale the object for another size;
-// an Animator on it plays the clips of motion.h and acting.h.
+// Gives `object` a skeleton of children, its views, a Face and a shadow. Scale the object first for another
+// size; an Animator on it plays the clips of motion.h and acting.h.
 //
 //   const Look& look = FindLook("Tyrannosaurus", Quality::kPet);
 //   AddFigure(pet, look, {.skin = 2});

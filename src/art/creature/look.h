@@ -92,7 +92,7 @@ struct Look {
     float eye_radius = 0.37f;
     float eye_yaw = 29;
     float eye_pitch = 21;
-    int teeth = 10;   // in the upper jaw
+    int teeth = 6;    // in the upper jaw
     float fangs = 0;  // length of the pair that shows when the mouth is shut
   };
   struct Tail {
@@ -111,8 +111,8 @@ struct Look {
   };
   // A biped's arms, a quadruped's front legs (their length follows from the torso) or a flyer's wings.
   struct Arms {
-    float length = 0.3f;
-    float radius = 0.072f;
+    float length = 0.34f;
+    float radius = 0.078f;
     int fingers = 2;
     float chord = 0.6f;  // a wing's depth
     int feathers = 3;    // scallops along a wing's edge

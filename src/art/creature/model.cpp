@@ -13,8 +13,8 @@ namespace art {
 namespace {
 
 constexpr int kPetSkinTriangles = 34000;
-constexpr int kHerdSkinTriangles = 6400;
-constexpr int kHerdMouthTriangles = 760;  // set aside before the mouth is cut
+constexpr float kFirstTryShare = 0.95f;   // simplifying frays the markings, so the mesher aims a little low
+constexpr int kHerdMouthTriangles = 620;  // set aside before the mouth is cut
 constexpr int kFarOrnamentTriangles = 620;
 constexpr float kThinnestInCells = 0.8f;
 
@@ -54,16 +54,20 @@ Model MakeModel(const Look& look) {
   const Detail detail = pet ? kPetDetail : kHerdDetail;
   Anatomy anatomy(look);
   AddLumps(anatomy);
-  const float cell = CellSizeFor(anatomy.field, pet ? kPetSkinTriangles : kHerdSkinTriangles);
-  anatomy.field.ThickenTo(cell * kThinnestInCells);
-  Surface skin = MeshField(anatomy.field, cell);
-  DressHide(skin, anatomy);
 
   const Surface eyes = Eyeballs(anatomy, detail);
   Surface trimmings = Ornaments(anatomy, detail);
   trimmings.Append(LidsAndBrows(anatomy, detail));
-  if (!pet)
-    skin = skin.Simplified(kHerdTriangles - kHerdMouthTriangles - eyes.Triangles() - trimmings.Triangles());
+
+  const int room =
+      pet ? kPetSkinTriangles
+          : std::max(kHerdTriangles - kHerdMouthTriangles - eyes.Triangles() - trimmings.Triangles(),
+                     kFarTriangles);
+  const float cell = CellSizeFor(anatomy.field, room * kFirstTryShare);
+  anatomy.field.ThickenTo(cell * kThinnestInCells);
+  Surface skin = MeshField(anatomy.field, cell);
+  DressHide(skin, anatomy);
+  skin = skin.Simplified(room);
 
   Model model{.rig = RigOf(look)};
   if (!pet) AddFarLevel(model, anatomy, skin);

@@ -97,18 +97,18 @@ Vec3 ChartColor(const Skin& skin, Vec2 uv) {
 
 // `at` is the eyeball seen from the front, from -1 to 1.
 Vec3 EyeColor(Vec3 iris, Vec2 at) {
-  constexpr float kIris = 0.6f, kPupil = 0.4f;
+  constexpr float kIris = 0.66f, kPupil = 0.47f;
   const auto inside = [](Vec2 offset, float radius) {
     return Ramp(radius + 0.01f, radius - 0.01f, glm::length(offset));
   };
   const float glow = Ramp(0.35f, -0.55f, at.y);
   Vec3 ring = glm::mix(iris * 0.5f, glm::min(iris * 1.25f + 0.1f, 1.0f), glow);
   ring = glm::mix(ring, iris * 0.22f, Ramp(kIris - 0.09f, kIris - 0.01f, glm::length(at)));
-  Vec3 color = glm::mix(Vec3(1), Hex(0xD3DAEE), Ramp(0.72f, 1.0f, glm::length(at + Vec2(0, -0.08f))));
+  Vec3 color = glm::mix(Vec3(1), Hex(0xE2E8F4), Ramp(0.72f, 1.0f, glm::length(at + Vec2(0, -0.08f))));
   color = glm::mix(color, ring, inside(at, kIris));
   color = glm::mix(color, Hex(0x120C1C), inside(at - Vec2(0, 0.02f), kPupil));
-  color = glm::mix(color, Vec3(1), inside(at - Vec2(0.19f, 0.23f), 0.15f));
-  return glm::mix(color, Vec3(1), 0.85f * inside(at - Vec2(-0.2f, -0.19f), 0.065f));
+  color = glm::mix(color, Vec3(1), inside(at - Vec2(0.2f, 0.26f), 0.18f));
+  return glm::mix(color, Vec3(1), 0.85f * inside(at - Vec2(-0.23f, -0.22f), 0.08f));
 }
 
 TextureRef Painted(int size, std::function<Vec3(Vec2)> color_at, bool mipmaps) {

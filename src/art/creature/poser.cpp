@@ -14,6 +14,7 @@ using platform::kUp;
 constexpr float kTailLag = 0.045f;
 constexpr float kHeadLag = 0.07f;
 constexpr float kWingLag = 0.06f;
+constexpr float kArmDroop = 24;  // arms are modelled held out, so that they do not fuse with the belly
 constexpr float kFoldedWingScale = 0.62f;
 
 // One skeleton being posed, with each bone's place in the figure's space.
@@ -99,8 +100,8 @@ class Puppet {
   }
 
   void PoseArm(int side, const Posture::Arm& arm) {
-    Turn(OnSide(kLeftArm0, side),
-         Euler(0, arm.spread * side, 0) * Euler(-arm.raise * 0.75f, 0, arm.raise * 0.4f * side));
+    Turn(OnSide(kLeftArm0, side), Euler(0, arm.spread * side, 0) *
+                                      Euler(-arm.raise * 0.6f, 0, (arm.raise * 0.55f - kArmDroop) * side));
     Turn(OnSide(kLeftArm1, side), Euler(-arm.bend * 0.8f, -arm.bend * 0.35f * side, 0));
     Turn(OnSide(kLeftHand, side), Euler(-arm.raise * 0.15f, 0, 0));
   }
@@ -164,7 +165,7 @@ Poser::Poser(const Rig& rig) : rig_(rig) {
 }
 
 float Poser::Reach(float& amount, const Posture& attitude) {
-  constexpr float kStep = 0.04f;
+  constexpr float kStep = 0.015f;
   for (amount = 0; amount < 1; amount += kStep) {
     Puppet puppet(rig_);
     puppet.PoseTrunk(Expanded(attitude), 0);
@@ -195,7 +196,7 @@ Posture Poser::Expanded(Posture p) const {
   lean((torso_pitch_ - 8) * (p.lie + p.soar), 0);
   lower_neck(110 * lie_reach_ * p.lie, 0.04f);
   lean((four_legs ? 9 : torso_pitch_ + 12) * std::min(graze_reach_ * 1.3f, 1.0f) * p.graze, 0.25f);
-  lower_neck((four_legs ? 125 : 70) * graze_reach_ * p.graze, 0.22f);
+  lower_neck((four_legs ? 125 : 100) * graze_reach_ * p.graze, 0.22f);
   p.shift.y -= to_ground * 0.3f * graze_reach_ * p.graze;
 
   const float fallen = std::abs(p.keel);
@@ -235,7 +236,8 @@ Skeleton Poser::Solve(const History& history) const {
     const float drag = DeltaAngle(late.twist + late.spin, ahead.twist + ahead.spin);
     const float bounce = (HeightOf(late) - HeightOf(ahead)) * 70 + (late.lean - ahead.lean) * 0.4f;
     puppet.PoseTail(i, late.tail_lift / kTailBones + std::clamp(bounce, -12.0f, 12.0f),
-                    late.tail_yaw / kTailBones + std::clamp(drag * 0.7f, -14.0f, 14.0f),
+                    (late.tail_yaw + rig_.tail_curl * (1 - now.airborne)) / kTailBones +
+                        std::clamp(drag * 0.7f, -14.0f, 14.0f),
                     now.airborne < 0.5f && rig_.stance != Stance::kSwimmer);
     ahead = late;
   }

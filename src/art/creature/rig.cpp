@@ -34,6 +34,8 @@ constexpr std::array<BoneInfo, kBoneCount> kBones = {{
 constexpr std::array<std::string_view, 4> kWingNames = {"Left_Wing0", "Right_Wing0", "Left_Wing1",
                                                         "Right_Wing1"};
 
+constexpr float kPetTailCurl = 65;
+
 // Pendulum-like legs: a gait's speed grows with the root of the leg's length.
 constexpr float kWalkPace = 1.35f;
 constexpr float kRunPace = 4.2f;
@@ -62,6 +64,7 @@ Rig RigOf(const Look& look) {
   rig.tail_tip = anatomy.line.At(BodyLine::kTailTip).centre * scale;
   rig.head_radius = look.head.radius * scale;
   rig.eye_yaw = look.head.eye_yaw;
+  rig.tail_curl = look.quality == Quality::kPet ? kPetTailCurl : 0;
   rig.body_radius = look.torso.belly * scale;
   rig.hip_height = look.torso.height * scale;
   rig.height = std::max(rig.skull.y + rig.head_radius, rig.hip_height + rig.body_radius);

@@ -55,7 +55,8 @@ struct Rig {
   Vec3 skull{0};                          // the middle of the head
   Vec3 tail_tip{0};
   float head_radius = 0;
-  float eye_yaw = 0;  // degrees by which each eye's socket faces outward
+  float eye_yaw = 0;    // degrees by which each eye's socket faces outward
+  float tail_curl = 0;  // degrees by which a pet holds its tail to the right, where it shows from the front
 
   float height = 0;  // to the top of the head, without ornaments
   float length = 0;  // from the snout to the tip of the tail

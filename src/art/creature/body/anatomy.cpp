@@ -3,9 +3,10 @@
 namespace art {
 namespace {
 
+using platform::kForward;
+using platform::kUp;
+
 constexpr int kStationsPerPart = 12;
-constexpr Vec3 kUp{0, 1, 0};
-constexpr Vec3 kForward{0, 0, 1};
 
 Vec3 HipsOf(const Look& look) {
   const float reach = look.torso.length * std::cos(glm::radians(look.torso.pitch));
@@ -94,17 +95,17 @@ BodyLine::Station BodyLine::Beside(Vec3 point) const {
 HeadShape::HeadShape(const Look::Head& look, Vec3 middle)
     : centre(middle),
       radius(look.radius),
-      snout(0, -0.33f - look.snout_drop, look.snout_length),
+      snout(0, -0.36f - look.snout_drop, look.snout_length),
       tip_z(look.snout_length + look.snout_radius),
-      corner_z(0.46f),
-      lip_y(snout.y - look.snout_radius * 0.5f),
-      corner_y(-0.33f) {}
+      corner_z(0.68f),
+      lip_y(snout.y - look.snout_radius * 0.42f),
+      corner_y(-0.37f) {}
 
 float HeadShape::AboveLips(Vec3 local) const {
   constexpr float kSmile = 0.2f;
   const float back = glm::clamp((tip_z - local.z) / (tip_z - corner_z), 0.0f, 1.25f);
   const float level = glm::mix(lip_y, corner_y - kSmile, back);
-  return local.y - level - kSmile * (0.6f * back * back * back + 0.5f * local.x * local.x);
+  return local.y - level - kSmile * (0.2f * back * back + 1.35f * local.x * local.x);
 }
 
 Anatomy::Anatomy(const Look& record) : look(record), line(record), head(record.head, SkullOf(record, line)) {
@@ -184,14 +185,14 @@ void Anatomy::AddHead() {
     field.Add({head.ToBody(a), head.ToBody(b), radius_a * unit, radius_b * unit, rigid, rigid, blend * unit,
                stretch});
   };
-  const Vec3 crown(0, 0.06f, 0), cheek(0.5f * shape.width, -0.36f, 0.2f);
+  const Vec3 crown(0, 0.06f, 0), cheek(0.5f * shape.width, -0.38f, 0.26f);
   add(crown, crown, 0.95f, 0.95f, 0.35f, {shape.width, 1.02f, 0.98f});
   add(cheek, cheek, shape.cheeks, shape.cheeks, 0.35f, {1, 0.92f, 1});
   const float root_radius = glm::mix(0.46f, shape.snout_radius, 0.35f);
-  add({0, -0.33f, 0.35f}, head.snout, root_radius, shape.snout_radius, 0.3f, {shape.snout_width, 1, 1});
-  const float chin_radius = shape.snout_radius * 0.62f;
-  const Vec3 chin(0, head.lip_y - chin_radius * 0.2f, head.snout.z - shape.snout_radius * 0.05f);
-  add({0, -0.56f, 0.25f}, chin, 0.4f, chin_radius, 0.2f, {shape.snout_width * 1.05f, 1, 1});
+  add({0, -0.38f, 0.35f}, head.snout, root_radius, shape.snout_radius, 0.3f, {shape.snout_width, 1, 1});
+  const float chin_radius = shape.snout_radius * 0.58f;
+  const Vec3 chin(0, head.lip_y - chin_radius * 0.15f, head.snout.z - shape.snout_radius * 0.05f);
+  add({0, -0.54f, 0.3f}, chin, 0.38f, chin_radius, 0.32f, {shape.snout_width * 1.05f, 1, 1});
 
   joints[kHead] = line.At(BodyLine::kNape).centre;
   joints[kSnout] = head.ToBody(head.snout);
@@ -203,14 +204,15 @@ void Anatomy::AddHead() {
 void Anatomy::AddEyeSockets() {
   const float radius = look.head.eye_radius * head.radius;
   const Vec3 outward = Heading(look.head.eye_yaw, look.head.eye_pitch);
-  const Vec3 eye = field.Exit(head.centre, outward) - outward * radius * 0.5f;
-  eye_axis = Heading(look.head.eye_yaw, 0);
+  const Vec3 eye = field.Exit(head.centre, outward) - outward * radius * 0.58f;
+
   for (Bone bone : {kLeftEye, kLeftLid, kLeftLowerLid}) PlacePair(bone, eye);
-  field.Add(
-      Ball(eye - eye_axis * radius * 0.32f + kUp * radius * 0.06f, radius * 1.1f, kHead, radius * 0.7f));
+  field.Add(Ball(eye - Heading(look.head.eye_yaw * 0.3f, 0) * radius * 0.27f + kUp * radius * 0.03f,
+                 radius * 1.07f, kHead, radius * 0.7f));
   PlacePair(kLeftBrow, field.Exit(eye, Heading(look.head.eye_yaw * 0.8f, 72)));
   // A shallow dish keeps cheek and snout from burying the eye.
-  Blob dish = Ball(eye + eye_axis * radius * 0.42f, radius * 0.84f, kHead, radius * 0.45f);
+  Blob dish =
+      Ball(eye + Heading(look.head.eye_yaw * 0.8f, 3) * radius * 0.45f, radius * 0.8f, kHead, radius * 0.4f);
   dish.carves = true;
   field.Add(dish);
 }
@@ -241,7 +243,7 @@ void Anatomy::AddFoot(Bone foot, Vec3 ankle) {
   const float size = legs.ankle;
   const Binding rigid = Binding::To(foot);
   const Vec3 heel(ankle.x, size * 0.5f, ankle.z), ball = heel + kForward * legs.foot * 0.55f;
-  field.Add({heel, ball, size * 1.08f, size * 0.95f, rigid, rigid, size * 0.6f, {1.1f, 0.85f, 1}});
+  field.Add({heel, ball, size * 1.0f, size * 0.95f, rigid, rigid, size * 0.85f, {1.05f, 0.85f, 1}});
   if (legs.toes == Toes::kHooves) return;
   for (float splay : {-1.0f, 0.0f, 1.0f}) {
     if (legs.toes == Toes::kNails) {
@@ -254,30 +256,30 @@ void Anatomy::AddFoot(Bone foot, Vec3 ankle) {
     const Vec3 root(ball.x + splay * size * 0.55f, size * 0.5f, ball.z);
     const Vec3 end = Vec3(root.x, radius * 0.8f, root.z) + direction * (legs.foot * 0.45f + size * 0.35f);
     field.Add({root, end, radius * 1.1f, radius, rigid, rigid, size * 0.2f});
-    digits.push_back({end + direction * radius, direction, radius * 0.62f, foot});
+    digits.push_back({end + direction * radius, direction, radius * 0.55f, foot});
   }
 }
 
 void Anatomy::AddArm() {
   const Look::Arms& arms = look.arms;
-  const BodyLine::Station chest = line.At(1.1f);
+  const BodyLine::Station chest = line.At(1.12f);
   const Vec3 shoulder =
-      chest.centre + Vec3(chest.radius * look.torso.width * 0.88f, 0, 0) - chest.back * chest.radius * 0.3f;
-  const Vec3 elbow = shoulder + Heading(58, -32) * arms.length * 0.52f;
-  const Vec3 hand = elbow + Heading(8, -2) * arms.length * 0.48f;
+      chest.centre + Vec3(chest.radius * look.torso.width * 0.98f, 0, 0) - chest.back * chest.radius * 0.3f;
+  const Vec3 elbow = shoulder + Heading(74, -8) * arms.length * 0.52f;
+  const Vec3 hand = elbow + Heading(28, 2) * arms.length * 0.48f;
   PlacePair(kLeftArm0, shoulder);
   PlacePair(kLeftArm1, elbow);
   PlacePair(kLeftHand, hand);
   const float radius = arms.radius;
   const Binding bent = Between(kRightArm0, kRightArm1), rigid = Binding::To(kRightHand);
-  field.Add({shoulder, elbow, radius * 1.25f, radius, Binding::To(kRightArm0), bent, radius * 0.8f});
-  field.Add({elbow, hand, radius, radius * 0.95f, bent, rigid, radius * 0.8f, Vec3(1), true});
+  field.Add({shoulder, elbow, radius * 1.15f, radius, Binding::To(kRightArm0), bent, radius * 0.6f});
+  field.Add({elbow, hand, radius, radius * 0.95f, bent, rigid, radius * 0.6f, Vec3(1), true});
   for (int finger = 0; finger < arms.fingers; ++finger) {
     const float splay = (finger - (arms.fingers - 1) / 2.0f) * 2 / std::max(arms.fingers - 1, 1);
-    const Vec3 direction = Heading(splay * (14 + 9 * arms.fingers), -28);
+    const Vec3 direction = Heading(20 + splay * (10 + 8 * arms.fingers), -22);
     const Vec3 end = hand + direction * radius * 1.15f;
-    field.Add({hand, end, radius * 0.6f, radius * 0.52f, rigid, rigid, radius * 0.3f});
-    digits.push_back({end + direction * radius * 0.5f, direction, radius * 0.33f, kRightHand});
+    field.Add({hand, end, radius * 0.6f, radius * 0.5f, rigid, rigid, radius * 0.25f});
+    digits.push_back({end + direction * radius * 0.5f, direction, radius * 0.26f, kRightHand});
   }
 }
 

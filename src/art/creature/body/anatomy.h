@@ -64,7 +64,7 @@ struct Anatomy {
   BodyLine line;
   HeadShape head;
   std::array<Vec3, kBoneCount> joints{};
-  Vec3 eye_axis{0, 0, 1};  // out of the right eye's socket
+
   std::vector<Digit> digits;
   Field field;
 

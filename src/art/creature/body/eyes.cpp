@@ -12,12 +12,12 @@ Quat Yaw(float degrees) { return glm::angleAxis(glm::radians(degrees), Vec3(0, 1
 // A shell like a slice of orange peel, hinged on the socket's sideways axis, from `edge` to `hidden` degrees.
 void AddLid(Surface& surface, const Anatomy& anatomy, Bone bone, float edge, float hidden, float radius,
             Detail detail) {
-  const Quat socket = Yaw(anatomy.look.head.eye_yaw);
+  const Quat socket = Yaw(anatomy.look.head.eye_yaw * kLidYawShare);
   const auto direction = [&](float sideways, float up) {
     const Vec3 upright = Heading(0, up) * std::cos(glm::radians(sideways));
     return socket * (upright + Vec3(std::sin(glm::radians(sideways)), 0, 0));
   };
-  const int columns = detail.Fine() ? 17 : 7, rows = detail.Fine() ? 11 : 5;
+  const int columns = detail.Fine() ? 21 : 9, rows = detail.Fine() ? 11 : 5;
   const Binding binding = Binding::To(bone);
   std::vector<Ring> lashes;
   for (int row = 0; row < rows; ++row) {
@@ -27,26 +27,46 @@ void AddLid(Surface& surface, const Anatomy& anatomy, Bone bone, float edge, flo
           direction(glm::mix(-88.0f, 88.0f, across), glm::mix(edge, hidden, float(row) / (rows - 1)));
       const Vec3 position = anatomy.joints[bone] + normal * radius;
       surface.Add({position, normal, ChartPoint(Paint::kBody), 0.93f, binding});
-      if (row == 0)
-        lashes.push_back(
-            {position, radius * 0.05f * (0.3f + Dome(across)), binding, ChartPoint(Paint::kLine)});
+      const float boldness = 0.052f * Ramp(0.05f, 0.5f, across) * Ramp(1.1f, 0.7f, across) + 0.002f;
+      if (row == 0) lashes.push_back({position, radius * boldness, binding, ChartPoint(Paint::kLine)});
     }
   }
   surface.JoinGrid(rows, columns);
   if (bone == kRightLid) AddTube(surface, lashes, detail.Fine() ? 6 : 3);
 }
 
+// A thin rim along the line where skin and eyeball meet, which the mesh alone would leave ragged.
+void AddRim(Surface& surface, const Anatomy& anatomy) {
+  constexpr int kSteps = 40;
+  const float radius = EyeRadius(anatomy);
+  const Quat socket = Yaw(anatomy.look.head.eye_yaw) * platform::Euler(-10, 0, 0);
+  std::vector<Ring> rings;
+  for (int step = 0; step <= kSteps; ++step) {
+    const auto point_at = [&](float from_pupil) {
+      const Vec3 outward = platform::Euler(0, 0, 360.0f * step / kSteps) * Heading(0, -from_pupil);
+      return anatomy.joints[kRightEye] + socket * outward * radius;
+    };
+    float bare = 10, buried = 110;
+    while (buried - bare > 0.1f) {
+      const float middle = (bare + buried) / 2;
+      (anatomy.field.Distance(point_at(middle)) > 0 ? bare : buried) = middle;
+    }
+    rings.push_back({point_at(bare), radius * 0.032f, Binding::To(kHead), ChartPoint(Paint::kMarking)});
+  }
+  AddTube(surface, rings, 6);
+}
+
 void AddBrow(Surface& surface, const Anatomy& anatomy, Detail detail) {
   const float radius = EyeRadius(anatomy);
-  const int steps = detail.Fine() ? 10 : 3;
+  const int steps = detail.Fine() ? 20 : 4;
   std::vector<Ring> rings;
   for (int step = 0; step <= steps; ++step) {
     const float t = float(step) / steps;
-    const Vec3 arc(glm::mix(-0.52f, 0.62f, t), 1.0f - 0.1f * t, 0.3f);
+    const Vec3 arc(glm::mix(-0.4f, 0.62f, t), 1, glm::mix(0.02f, 0.22f, t) - 0.07f * Dome(t));
     const Vec3 outward = Yaw(anatomy.look.head.eye_yaw) * glm::normalize(arc);
     const Vec3 centre = anatomy.field.Exit(anatomy.joints[kRightEye] + outward * radius * 1.1f, outward);
-    rings.push_back({centre + outward * radius * 0.03f,
-                     radius * 0.125f * (0.12f + Dome(t * t * 0.4f + t * 0.6f)), Binding::To(kRightBrow),
+    rings.push_back({centre + outward * radius * (detail.Fine() ? 0.03f : 0.08f),
+                     radius * 0.1f * (0.05f + Dome(t * 1.3f - t * t * 0.3f)), Binding::To(kRightBrow),
                      ChartPoint(Paint::kMarking)});
   }
   const std::size_t first = surface.vertices.size();
@@ -56,9 +76,9 @@ void AddBrow(Surface& surface, const Anatomy& anatomy, Detail detail) {
 
 void AddNostril(Surface& surface, const Anatomy& anatomy, Detail detail) {
   const Look::Head& shape = anatomy.look.head;
-  const float size = 0.13f * shape.snout_radius * shape.nostrils * shape.radius;
+  const float size = 0.105f * shape.snout_radius * shape.nostrils * shape.radius;
   if (size <= 0) return;
-  const Vec3 at = anatomy.field.Exit(anatomy.joints[kSnout], Heading(19 * shape.snout_width, 33));
+  const Vec3 at = anatomy.field.Exit(anatomy.joints[kSnout], Heading(22 * shape.snout_width, 30));
   const Vec3 normal = anatomy.field.Normal(at, size);
   const Vec3 sideways = glm::normalize(glm::cross(Vec3(-0.5f, 1, 0), normal));
   const glm::mat3 axes(sideways * size * 0.8f, glm::cross(normal, sideways) * size * 1.15f,
@@ -80,7 +100,7 @@ Surface Eyeballs(const Anatomy& anatomy, Detail detail) {
   for (int side : kSides) {
     const Bone bone = OnSide(kLeftEye, side);
     // Eyes on the side of the head turn most of the way forward.
-    const Quat gaze = Yaw(side * std::max(anatomy.look.head.eye_yaw - 25, 0.0f) * 1.1f);
+    const Quat gaze = Yaw(side * std::max(anatomy.look.head.eye_yaw - 21, 0.0f) * 1.3f);
     for (int row = 0; row < rows; ++row) {
       const float from_pupil = glm::radians(kSpan) * row / (rows - 1);
       for (int column = 0; column < columns; ++column) {
@@ -97,10 +117,11 @@ Surface Eyeballs(const Anatomy& anatomy, Detail detail) {
 }
 
 Surface LidsAndBrows(const Anatomy& anatomy, Detail detail) {
-  const float radius = EyeRadius(anatomy) * (detail.Fine() ? 1.0f : 1.07f);
+  const float radius = EyeRadius(anatomy) * (detail.Fine() ? 1.0f : 1.04f);
   Surface right, both;
-  AddLid(right, anatomy, kRightLid, kOpenLid, kOpenLid + 130, radius * 1.05f, detail);
-  AddLid(right, anatomy, kRightLowerLid, kOpenLowerLid, kOpenLowerLid - 100, radius * 1.025f, detail);
+  AddLid(right, anatomy, kRightLid, kOpenLid, kOpenLid + 130, radius * 1.035f, detail);
+  AddLid(right, anatomy, kRightLowerLid, kOpenLowerLid, kOpenLowerLid - 100, radius * 1.018f, detail);
+  if (detail.Fine()) AddRim(right, anatomy);
   AddBrow(right, anatomy, detail);
   AddNostril(right, anatomy, detail);
   both.AppendPair(right);

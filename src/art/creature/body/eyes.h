@@ -6,8 +6,10 @@
 namespace art {
 
 // How far above and below the eye's middle the lids' edges rest, in degrees.
-constexpr float kOpenLid = 54;
-constexpr float kOpenLowerLid = -62;
+constexpr float kOpenLid = 60;
+constexpr float kOpenLowerLid = -66;
+// The lids face only this share of the way outward that the socket does, or they would frown from the front.
+constexpr float kLidYawShare = 0.6f;
 
 // Both eyeballs, mapped for EyeTexture.
 Surface Eyeballs(const Anatomy& anatomy, Detail detail);

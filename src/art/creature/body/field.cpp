@@ -96,7 +96,12 @@ Vec3 Field::Normal(Vec3 point, float step, const Subset& subset) const {
 
 Vec3 Field::Exit(Vec3 inside, Vec3 direction) const {
   constexpr int kSteps = 24;
-  for (int step = 0; step < kSteps; ++step) inside -= direction * Distance(inside) * 0.8f;
+  constexpr float kCloseEnough = 2e-4f;
+  for (int step = 0; step < kSteps; ++step) {
+    const float distance = Distance(inside);
+    if (std::abs(distance) < kCloseEnough) break;
+    inside -= direction * distance * 0.9f;
+  }
   return inside;
 }
 

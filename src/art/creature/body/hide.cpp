@@ -53,14 +53,17 @@ class Dresser {
           std::min(look_.pattern_size * 0.3f, station.radius * 0.42f) * (row % 3 == 1 ? 0.75f : 1);
       const float around = glm::radians(row++ % 2 ? 62.0f : 26.0f);
       const Vec3 outward = station.back * std::cos(around) + Vec3(std::sin(around), 0, 0);
-      spots_.push_back({anatomy_.field.Exit(station.centre, outward), radius});
+      const Vec3 centre = anatomy_.field.Exit(station.centre, outward);
+      const auto touches = [&](const Spot& other) {
+        return glm::distance(centre, other.centre) < (radius + other.radius) * 1.15f;
+      };
+      if (std::ranges::none_of(spots_, touches)) spots_.push_back({centre, radius});
       next = station.distance + look_.pattern_size * 0.5f;
     }
   }
 
   void AddFreckles() {
-    for (Vec3 freckle : {Vec3(0, 50, 0.11f), Vec3(24, 66, 0.085f), Vec3(84, 30, 0.13f), Vec3(104, 8, 0.09f),
-                         Vec3(116, 36, 0.16f)}) {
+    for (Vec3 freckle : {Vec3(84, 30, 0.13f), Vec3(104, 8, 0.09f), Vec3(116, 36, 0.16f)}) {
       spots_.push_back(
           {anatomy_.field.Exit(head_.centre, Heading(freckle.x, freckle.y)), freckle.z * head_.radius});
     }
@@ -97,8 +100,9 @@ class Dresser {
     }
     if (look_.quality == Quality::kPet) {
       // The belly has bands of its own, which end just inside its edge.
-      const float along = glm::dot(point, Heading(0, look_.torso.pitch)) + 0.35f * point.x * point.x;
-      const float bands = 0.025f * (std::cos(kTurn * along / 0.15f) - 0.55f);
+      const float along = glm::dot(point, Heading(0, 75)) - 0.45f * point.x * point.x;
+      const float taper = Ramp(0.17f, 0.02f, markings.belly) + Ramp(0.42f, 0.3f, point.y);
+      const float bands = 0.025f * (std::cos(kTurn * along / 0.15f) - 0.6f - 0.5f * taper);
       markings.pattern = std::max(markings.pattern, std::min(bands, markings.belly - 0.035f));
     }
     if (look_.legs.toes == Toes::kHooves) markings.trim = look_.legs.ankle * 1.1f - point.y;
@@ -110,21 +114,23 @@ class Dresser {
     const float unit = head_.radius;
     Markings markings{.pattern = kNowhere / 3, .trim = kNowhere};
     const float bib =
-        SmoothMin(0.6f * shape.width - std::abs(local.x) + 0.3f * local.z, local.z + 0.15f, 0.3f);
+        SmoothMin(0.5f * shape.width - std::abs(local.x) + 0.45f * local.z + 0.45f * head_.AboveLips(local),
+                  local.z + 0.15f, 0.3f);
     markings.belly = std::max(std::min(-head_.AboveLips(local) * 2, bib) * unit, kNowhere);
     if (look_.pattern == Pattern::kSaddle) markings.pattern = (local.y * 0.6f - local.z * 0.8f - 0.3f) * unit;
     if (shape.beak > 0)
       markings.trim = (local.z - 0.35f * local.y * local.y - head_.tip_z + shape.beak) * unit;
     if (shape.cap > 0)
       markings.trim = std::max(markings.trim, (local.y - 0.3f * local.z - 1 + shape.cap) * unit);
-    const Vec3 cheek = head_.ToLocal(anatomy_.joints[kRightCheek]) + Vec3(-0.06f, 0.17f, 0);
-    markings.blush = Ramp(0.36f, 0.02f, glm::length((local - cheek) * Vec3(0.7f, 1.35f, 1)));
+
+    markings.blush = Ramp(0.4f, 0.04f, glm::length((local - blush_) * Vec3(0.7f, 1.35f, 1)));
     return markings;
   }
 
   const Anatomy& anatomy_;
   const Look& look_;
   const HeadShape& head_;
+  Vec3 blush_ = head_.ToLocal(anatomy_.field.Exit(head_.centre, Heading(56, -9)));
   std::vector<Spot> spots_;
 };
 

@@ -73,7 +73,7 @@ class SurfaceNet {
       }
     }
     SkinVertex vertex{.position = Position(Vec3(at) + sum / crossings)};
-    vertex.normal = field_.Normal(vertex.position, cell_ * 0.4f, near);
+    vertex.normal = field_.Normal(vertex.position, cell_ * 0.65f, near);
     if (at.x == 0) vertex.normal = glm::normalize(vertex.normal * Vec3(0, 1, 1) + Vec3(0, 1e-6f, 0));
     vertex.position -=
         vertex.normal * glm::clamp(field_.Distance(vertex.position, near), -cell_ / 2, cell_ / 2);

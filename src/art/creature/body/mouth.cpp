@@ -11,7 +11,7 @@ namespace {
 
 // Lengths in this file are in head radii.
 constexpr float kPartingLength = 0.3f;  // from the corner to where the lips move wholly apart
-constexpr float kLineRadius = 0.017f;
+constexpr float kLineRadius = 0.014f;
 
 // Where the cut crosses an edge of the skin. Behind the corners both are the same vertex.
 struct LipPoint {
@@ -52,7 +52,7 @@ class MouthMaker {
         Mix(skin_.vertices[a], skin_.vertices[b], heights_[a] / (heights_[a] - heights_[b]));
     const Vec3 local = head_.ToLocal(vertex.position);
     const bool on_head = vertex.binding.bones[0] == kHead && local.y < 0.4f;
-    if (!on_head || local.z < head_.corner_z - 0.45f) return nullptr;
+    if (!on_head || local.z < head_.corner_z - 0.4f) return nullptr;
     constexpr float kHair = 1e-6f;
     LipPoint point{skin_.Add(vertex), 0};
     heights_.push_back(kHair);
@@ -97,8 +97,10 @@ class MouthMaker {
     const float jaw =
         glm::mix(Ramp(0.25f, -0.25f, height), height < 0 ? 1.0f : 0.0f, parted) * Ramp(-0.4f, 0.4f, local.z);
     const Bone cheek = OnSide(kLeftCheek, local.x < 0 ? -1 : 1);
-    const float near_cheek =
-        Ramp(0.6f, 0, glm::distance(vertex.position, anatomy_.joints[cheek]) / unit_) * 0.6f;
+    const Vec3 corner = head_.ToLocal(anatomy_.joints[cheek]);
+    const float sideways = std::min(local.x / corner.x, 1.0f);
+    const float near_cheek = sideways * sideways * Ramp(0.55f, 0, std::abs(local.y - corner.y) * 0.9f) *
+                             Ramp(-0.7f, 0, local.z - corner.z) * glm::mix(0.6f, 0.35f, parted);
     const float whole = weights.of[kHead];
     weights.of[kJaw] = whole * jaw * (1 - near_cheek);
     weights.of[cheek] = whole * near_cheek;
@@ -107,7 +109,10 @@ class MouthMaker {
 
     const float lip = Ramp(head_.corner_z - 0.12f, head_.corner_z + 0.15f, local.z) * whole;
     const float closeness = std::max(1 - std::abs(height) / 0.15f, 0.0f), roll = lip * closeness * closeness;
-    vertex.position -= vertex.normal * roll * 0.035f * unit_;
+    // The lower lip tucks in behind the upper.
+    const float overbite =
+        height < 0 ? parted * whole * Ramp(-0.35f, 0, height) * 0.09f * anatomy_.look.head.snout_radius : 0;
+    vertex.position -= (vertex.normal * roll * 0.035f + platform::Flat(vertex.normal) * overbite) * unit_;
     vertex.normal = glm::normalize(vertex.normal + Vec3(0, height < 0 ? 0.5f : -0.5f, 0) * roll);
     vertex.light *= 1 - roll * (height < 0 ? 0.25f : 0.08f);
   }
@@ -157,7 +162,7 @@ class MouthMaker {
     std::vector<Ring> rings;
     for (int step = 0; step <= steps; ++step) {
       const SkinVertex lip = OnLip(&LipPoint::upper, 2.0f * step / steps - 1);
-      rings.push_back({lip.position, kLineRadius * unit_ * (detail_.Fine() ? 1 : 1.7f), lip.binding, uv});
+      rings.push_back({lip.position, kLineRadius * unit_ * (detail_.Fine() ? 1 : 1.5f), lip.binding, uv});
     }
     AddTube(skin_, rings, detail_.Fine() ? 6 : 3);
     if (!detail_.Fine()) return;
@@ -180,7 +185,7 @@ class MouthMaker {
   void AddTongue() {
     const Vec3 front = OnLip(&LipPoint::lower, 0).position;
     const Vec3 reach = (front - throat_) * 0.36f;
-    const float width = std::min(OnLip(&LipPoint::lower, 0.3f).position.x * 0.75f, 0.36f * unit_);
+    const float width = std::min(OnLip(&LipPoint::lower, 0.3f).position.x, 0.36f * unit_);
     const glm::mat3 axes(Vec3(width, 0, 0), Vec3(0, std::min(0.11f * unit_, width * 0.5f), 0), reach);
     AddBall(skin_, glm::mix(throat_, front, 0.52f) + Vec3(0, 0.015f * unit_, 0), axes, Paint::kTongue,
             Binding::To(kJaw), detail_.Fine() ? Detail{20, 0} : detail_);
@@ -190,25 +195,28 @@ class MouthMaker {
     const Look::Head& shape = anatomy_.look.head;
     const Detail detail = detail_.Fine() ? detail_ : kFarDetail;
     const float size = std::min(shape.snout_radius / 0.46f, 1.0f) * unit_;
+    const bool sabres = shape.fangs > 0.3f;  // smaller fangs take the place of the last teeth
     const auto add_row = [&](std::uint32_t LipPoint::*lip, int count, float span, float length) {
       for (int tooth = 0; tooth < count; ++tooth) {
+        if (length < 0 && shape.fangs > 0 && !sabres && (tooth == 0 || tooth == count - 1)) continue;
         const SkinVertex gum = OnLip(lip, span * (2 * (tooth + 0.5f) / count - 1));
         const Vec3 inward = -glm::normalize(gum.normal * Vec3(1, 0, 1));
-        const Vec3 reach = (Vec3(0, length, 0) + inward * (length < 0 ? 0.035f : 0.0f)) * size;
-        AddHorn(skin_, {gum.position + inward * 0.105f * size, reach, 0.07f * size, 0.5f}, Paint::kTooth,
+        const glm::mat3 axes(glm::cross(inward, platform::kUp) * 0.075f * size, inward * 0.045f * size,
+                             platform::kUp * length * size);
+        AddBall(skin_, gum.position + inward * (length < 0 ? 0.135f : 0.085f) * size, axes, Paint::kTooth,
                 gum.binding, detail);
       }
     };
-    add_row(&LipPoint::upper, shape.teeth, 0.76f, -0.075f);
-    if (detail_.Fine()) add_row(&LipPoint::lower, shape.teeth * 2 / 3, 0.56f, 0.05f);
+    add_row(&LipPoint::upper, shape.teeth, 0.66f, -0.095f);
+    if (detail_.Fine() && shape.teeth > 0) add_row(&LipPoint::lower, 2, 0.72f, 0.075f);
     if (shape.fangs <= 0) return;
     for (int side : kSides) {
-      const SkinVertex gum = OnLip(&LipPoint::upper, 0.34f * side);
+      const SkinVertex gum = OnLip(&LipPoint::upper, (sabres ? 0.42f : 0.52f) * side);
       const Vec3 outward = glm::normalize(gum.normal * Vec3(1, 0, 1));
-      const float radius = (0.05f + shape.fangs * 0.07f) * unit_;
-      const Vec3 reach = (Vec3(0, -shape.fangs, 0) + outward * 0.04f) * unit_;
-      AddHorn(skin_, {gum.position - outward * radius * 0.35f, reach, radius, 0.4f}, Paint::kTooth,
-              gum.binding, detail_);
+      const float radius = (0.052f + shape.fangs * 0.09f) * unit_;
+      const Vec3 reach = Vec3(0, -shape.fangs * 0.7f, 0) * unit_ + outward * radius * 0.4f;
+      AddHorn(skin_, {gum.position - outward * radius * 0.75f, reach, radius, sabres ? 0.35f : 0.6f},
+              Paint::kTooth, gum.binding, detail_);
     }
   }
 

@@ -50,14 +50,27 @@ Anchor AnchorOf(const Anatomy& anatomy, const Ornament& ornament, float share) {
   return anchor;
 }
 
-template <class Visit>
-void ForEachInRow(const Anatomy& anatomy, const Ornament& ornament, Visit visit) {
-  for (int i = 0; i < ornament.count; ++i) {
-    const float share = ornament.count > 1 ? float(i) / (ornament.count - 1) : 0;
-    Anchor anchor = AnchorOf(anatomy, ornament, share);
-    if (ornament.count > 1) anchor.unit *= glm::mix(ornament.ends, 1.0f, 4 * share * (1 - share));
-    visit(anchor);
+// `count` anchors from `at` to `to`, spaced evenly over the skin, which bunches up inside a bend.
+std::vector<Anchor> RowOf(const Anatomy& anatomy, const Ornament& ornament, int count) {
+  if (count == 1) return {AnchorOf(anatomy, ornament, 0)};
+  constexpr int kSamples = 12;
+  std::array<float, kSamples + 1> way{};
+  Vec3 last(0);
+  for (int i = 0; i <= kSamples; ++i) {
+    const Vec3 point = AnchorOf(anatomy, ornament, float(i) / kSamples).position;
+    if (i > 0) way[i] = way[i - 1] + glm::distance(point, last);
+    last = point;
   }
+  std::vector<Anchor> row;
+  for (int i = 0; i < count; ++i) {
+    const float share = float(i) / (count - 1), wanted = way.back() * share;
+    const auto after = std::lower_bound(way.begin() + 1, way.end() - 1, wanted) - way.begin();
+    Anchor anchor = AnchorOf(anatomy, ornament,
+                             (after - platform::InverseLerp(way[after], way[after - 1], wanted)) / kSamples);
+    anchor.unit *= glm::mix(ornament.ends, 1.0f, 4 * share * (1 - share));
+    row.push_back(anchor);
+  }
+  return row;
 }
 
 // 1 on each of `count` bulges along 0 to 1, and 0 between them.
@@ -66,15 +79,16 @@ float Scallop(float t, int count) { return Dome(glm::fract(t * count)); }
 void AddPlate(Surface& surface, const Ornament& plate, const Anchor& anchor, Detail detail) {
   const float length = plate.length * anchor.unit, width = plate.width * anchor.unit;
   const Vec3 sideways = glm::normalize(glm::cross(plate.facing, anchor.aim) + Vec3(1e-4f));
-  const float thickness = std::min(width * 0.42f, 0.035f + length * 0.05f);
-  const int along = detail.Fine() ? 10 : detail.Coarse() ? 2 : length > 0.22f ? 5 : 3;
+  const float thickness = std::min(width * 0.55f, detail.Fine() ? 0.06f : 0.045f);
+  const int along = detail.Fine() ? 10 : detail.Coarse() ? 2 : length > 0.28f ? 7 : width > 0.09f ? 5 : 3;
   AddCushion(surface, detail.Fine() ? 8 : 2, along, [&](float u, float v) {
     const float t = std::sin(v * glm::radians(90.0f)), across = -std::cos(u * glm::radians(180.0f));
     const float round = Dome(0.22f + 0.78f * t),
                 outline = round * glm::mix(1.25f - t * 0.95f, 1.0f, plate.tip);
     const Vec3 middle = anchor.aim * (t * 1.25f - 0.25f) + plate.curve * t * t;
     return SheetPoint{anchor.position + middle * length + sideways * across * outline * width,
-                      thickness * round * Dome((across + 1) / 2), ChartPoint(plate.paint, t), anchor.binding};
+                      thickness * round * Dome((across + 1) / 2), ChartPoint(plate.paint, 0.1f + 0.7f * t),
+                      anchor.binding};
   });
 }
 
@@ -99,26 +113,24 @@ void AddFrill(Surface& surface, const Ornament& frill, const Anatomy& anatomy, D
   for (int i = 0; frill.ends > 1 && i < frill.count; ++i) {
     const float u = (i + 0.5f) / frill.count;
     if (Dome(u) < 0.55f) continue;
-    const Vec3 base = point_at(u, 0.97f),
-               reach = (point_at(u, 1.07f) - base) * 10.0f * (frill.ends - 1) * Dome(u);
-    AddHorn(surface, {base, reach, head.radius * 0.125f, 0.4f}, Paint::kHorn, Binding::To(kHead), detail);
+    const Vec3 base = point_at(u, 0.95f),
+               reach = (point_at(u, 1.05f) - base) * 10.0f * (frill.ends - 1) * Dome(u);
+    AddHorn(surface, {base, reach, head.radius * 0.11f, 0.5f}, Paint::kHorn, Binding::To(kHead), detail);
   }
 }
 
 void AddSail(Surface& surface, const Ornament& sail, const Anatomy& anatomy, Detail detail) {
   const int per_scallop = detail.Fine() ? 8 : detail.Coarse() ? 1 : 3;
   const int columns = sail.count * per_scallop;
-  std::vector<Anchor> feet;
-  for (int column = 0; column <= columns; ++column)
-    feet.push_back(AnchorOf(anatomy, sail, float(column) / columns));
+  const std::vector<Anchor> feet = RowOf(anatomy, sail, columns + 1);
   AddCushion(surface, columns, detail.Fine() ? 8 : detail.steps, [&](float u, float v) {
     const Anchor& foot = feet[std::lround(u * columns)];
     const float t = std::sin(v * glm::radians(90.0f)),
                 bulge = detail.Coarse() ? 0.7f : Scallop(u, sail.count);
     const float height = sail.length * foot.unit * Dome(u) * (0.87f + 0.13f * bulge);
     const Vec3 aim =
-        glm::normalize(feet[columns / 2].aim + glm::mix(feet.front().aim, feet.back().aim, u) * 0.5f +
-                       glm::normalize(feet.back().position - feet.front().position) * (u - 0.5f));
+        glm::normalize(feet[columns / 2].aim +
+                       glm::normalize(feet.back().position - feet.front().position) * (u - 0.5f) * 0.75f);
     return SheetPoint{foot.position + aim * glm::mix(-0.05f, height, t),
                       sail.width * foot.unit * Dome(0.5f + t / 2) * Dome(u) * (0.6f + 0.4f * bulge),
                       ChartPoint(sail.paint, t), foot.binding};
@@ -158,11 +170,13 @@ void AddClaws(Surface& right, const Anatomy& anatomy, Detail detail) {
     if (digit.bone == kRightHand && anatomy.look.stance == Stance::kBiped && !detail.Fine()) continue;
     const bool nail =
         anatomy.look.legs.toes == Toes::kNails && digit.radius > anatomy.look.legs.ankle * 0.35f;
-    const float length = digit.radius * (nail ? 0.15f : 0.85f);
+    const float length = digit.radius * 0.85f;
     const Vec3 base = digit.tip - digit.direction * digit.radius * 0.3f;
     if (nail) {
-      AddBall(right, base, glm::mat3(digit.radius), Paint::kHorn, Binding::To(digit.bone),
-              detail.Fine() ? detail : Detail{5, 2});
+      AddBall(right, base,
+              glm::mat3(Vec3(1.05f, 0, 0) * digit.radius, Vec3(0, 1, 0) * digit.radius,
+                        Vec3(0, 0, 0.75f) * digit.radius),
+              Paint::kHorn, Binding::To(digit.bone), detail);
     } else {
       AddHorn(right, {base, (digit.direction - Vec3(0, 0.2f, 0)) * length, digit.radius, 0.45f}, Paint::kHorn,
               Binding::To(digit.bone), detail);
@@ -210,11 +224,11 @@ void AddWing(Surface& right, const Anatomy& anatomy, Detail detail) {
 void AddLumps(Anatomy& anatomy) {
   for (const Ornament& lump : anatomy.look.ornaments) {
     if (lump.shape != Shape::kLump) continue;
-    ForEachInRow(anatomy, lump, [&](const Anchor& anchor) {
+    for (const Anchor& anchor : RowOf(anatomy, lump, lump.count)) {
       const float radius = lump.width * anchor.unit;
       anatomy.field.Add({anchor.position, anchor.position + anchor.aim * lump.length * anchor.unit, radius,
                          radius, anchor.binding, anchor.binding, radius * 0.6f});
-    });
+    }
   }
 }
 
@@ -228,9 +242,9 @@ Surface Ornaments(const Anatomy& anatomy, Detail detail) {
     } else if (ornament.shape == Shape::kWhorl) {
       AddWhorl(middle, ornament, anatomy, detail);
     } else if (ornament.shape != Shape::kLump) {
-      ForEachInRow(anatomy, ornament, [&](const Anchor& anchor) {
+      for (const Anchor& anchor : RowOf(anatomy, ornament, ornament.count)) {
         AddOne(anchor.paired ? right : middle, ornament, anchor, detail);
-      });
+      }
     }
   }
   if (!detail.Coarse()) AddClaws(right, anatomy, detail);
