@@ -27,7 +27,11 @@ Mat4 Camera::ViewMatrix() const {
 
 Mat4 Camera::Projection(float aspect) const {
   if (custom_projection) return *custom_projection;
-  if (!orthographic) return glm::perspectiveLH_NO(Radians(field_of_view), aspect, near_plane, far_plane);
+  if (!orthographic) {
+    Mat4 lens = glm::perspectiveLH_NO(Radians(field_of_view), aspect, near_plane, far_plane);
+    lens[2] += Vec4(lens_shift, 0, 0);
+    return lens;
+  }
   const float half_width = half_height * aspect;
   return glm::orthoLH_NO(-half_width, half_width, -half_height, half_height, near_plane, far_plane);
 }
@@ -42,7 +46,7 @@ Vec3 Camera::WorldToScreen(Vec3 point) const {
 
 Vec3 Camera::ScreenToWorld(Vec2 pixel, float depth) const {
   const Viewpoint eye = GetViewpoint();
-  const Vec2 across = (pixel / PixelSize() * 2.0f - 1.0f) * eye.Spread() * (eye.IsOrthographic() ? 1 : depth);
+  const Vec2 across = (pixel / PixelSize() * 2.0f - 1.0f - eye.LensShift()) * eye.Spread() * (eye.IsOrthographic() ? 1 : depth);
   return eye.Position() + eye.Right() * across.x + eye.Up() * across.y + eye.Forward() * depth;
 }
 

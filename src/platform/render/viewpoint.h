@@ -21,6 +21,8 @@ class Viewpoint {
   Vec3 Forward() const { return Vec3(to_world_[2]); }
   // Half the picture's width and height in world units: at a distance of 1, unless it is orthographic.
   Vec2 Spread() const { return {1 / projection_[0][0], 1 / projection_[1][1]}; }
+  // Where the line of sight meets the picture, from -1 to 1; zero when it is orthographic.
+  Vec2 LensShift() const { return Vec2(projection_[2]); }
   float DepthOf(Vec3 point) const { return glm::dot(point - Position(), Forward()); }
 
   // May say yes for something just outside a corner, but never no for something inside.

@@ -29,9 +29,10 @@ void AimSky(const Viewpoint& camera, FrameBlock& block) {
     block.sky_up = {0, kHalfHeight, 0, 0};
     return;
   }
-  block.sky_forward = Vec4(camera.Forward(), 0);
   block.sky_right = Vec4(camera.Right() * camera.Spread().x, 0);
   block.sky_up = Vec4(camera.Up() * camera.Spread().y, 0);
+  const Vec2 shift = camera.LensShift();
+  block.sky_forward = Vec4(camera.Forward(), 0) - block.sky_right * shift.x - block.sky_up * shift.y;
 }
 
 void AimShadows(const Viewpoint& sun, FrameBlock& block) {
