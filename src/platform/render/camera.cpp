@@ -46,7 +46,8 @@ Vec3 Camera::WorldToScreen(Vec3 point) const {
 
 Vec3 Camera::ScreenToWorld(Vec2 pixel, float depth) const {
   const Viewpoint eye = GetViewpoint();
-  const Vec2 across = (pixel / PixelSize() * 2.0f - 1.0f - eye.LensShift()) * eye.Spread() * (eye.IsOrthographic() ? 1 : depth);
+  const Vec2 across = (pixel / PixelSize() * 2.0f - 1.0f - eye.LensShift()) * eye.Spread() *
+                      (eye.IsOrthographic() ? 1 : depth);
   return eye.Position() + eye.Right() * across.x + eye.Up() * across.y + eye.Forward() * depth;
 }
 

@@ -20,7 +20,8 @@ class Camera : public Component {
   float field_of_view = 60;  // from bottom to top, in degrees
   bool orthographic = false;
   float half_height = 5;  // of an orthographic picture, in world units
-  // Where the line of sight meets the picture, from -1 to 1: it moves a perspective horizon without tilting the view.
+  // Where the line of sight meets the picture, from -1 to 1: it moves a perspective horizon without tilting
+  // the view.
   Vec2 lens_shift;
   float near_plane = 0.3f;
   float far_plane = 1000;

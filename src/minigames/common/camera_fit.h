@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/render/camera.h"
+
+namespace minigames {
+
+// Beside a camera that was set up for a screen of `design_aspect`: on a narrower screen it opens the lens,
+// so that nothing is lost at the sides.
+class CameraFit : public platform::Component {
+ public:
+  explicit CameraFit(float design_aspect = 9.0f / 16) : design_aspect_(design_aspect) {}
+
+ private:
+  void OnCreate() override;
+  void Fit();
+
+  float design_aspect_;
+  float field_of_view_ = 0;
+  float half_height_ = 0;
+};
+
+}  // namespace minigames
