@@ -51,7 +51,7 @@ void AddFarLevel(Model& model, const Anatomy& anatomy, const Surface& skin) {
 
 Model MakeModel(const Look& look) {
   const bool pet = look.quality == Quality::kPet;
-  const Detail detail = pet ? kPetDetail : kHerdDetail;
+  const Tessellation detail = pet ? kPetDetail : kHerdDetail;
   Anatomy anatomy(look);
   AddLumps(anatomy);
 

@@ -97,7 +97,7 @@ HeadShape::HeadShape(const Look::Head& look, Vec3 middle)
       radius(look.radius),
       snout(0, -0.36f - look.snout_drop, look.snout_length),
       tip_z(look.snout_length + look.snout_radius),
-      corner_z(0.68f),
+      corner_z(std::min(0.8f, tip_z - 0.4f)),
       lip_y(snout.y - look.snout_radius * 0.42f),
       corner_y(-0.37f) {}
 
@@ -105,7 +105,7 @@ float HeadShape::AboveLips(Vec3 local) const {
   constexpr float kSmile = 0.2f;
   const float back = glm::clamp((tip_z - local.z) / (tip_z - corner_z), 0.0f, 1.25f);
   const float level = glm::mix(lip_y, corner_y - kSmile, back);
-  return local.y - level - kSmile * (0.2f * back * back + 1.35f * local.x * local.x);
+  return local.y - level - kSmile * (0.2f * back * back + 1.7f * local.x * local.x);
 }
 
 Anatomy::Anatomy(const Look& record) : look(record), line(record), head(record.head, SkullOf(record, line)) {

@@ -11,7 +11,7 @@ Quat Yaw(float degrees) { return glm::angleAxis(glm::radians(degrees), Vec3(0, 1
 
 // A shell like a slice of orange peel, hinged on the socket's sideways axis, from `edge` to `hidden` degrees.
 void AddLid(Surface& surface, const Anatomy& anatomy, Bone bone, float edge, float hidden, float radius,
-            Detail detail) {
+            Tessellation detail) {
   const Quat socket = Yaw(anatomy.look.head.eye_yaw * kLidYawShare);
   const auto direction = [&](float sideways, float up) {
     const Vec3 upright = Heading(0, up) * std::cos(glm::radians(sideways));
@@ -27,7 +27,7 @@ void AddLid(Surface& surface, const Anatomy& anatomy, Bone bone, float edge, flo
           direction(glm::mix(-88.0f, 88.0f, across), glm::mix(edge, hidden, float(row) / (rows - 1)));
       const Vec3 position = anatomy.joints[bone] + normal * radius;
       surface.Add({position, normal, ChartPoint(Paint::kBody), 0.93f, binding});
-      const float boldness = 0.052f * Ramp(0.05f, 0.5f, across) * Ramp(1.1f, 0.7f, across) + 0.002f;
+      const float boldness = 0.038f * Ramp(0.05f, 0.5f, across) * Ramp(1.1f, 0.7f, across) + 0.002f;
       if (row == 0) lashes.push_back({position, radius * boldness, binding, ChartPoint(Paint::kLine)});
     }
   }
@@ -56,13 +56,13 @@ void AddRim(Surface& surface, const Anatomy& anatomy) {
   AddTube(surface, rings, 6);
 }
 
-void AddBrow(Surface& surface, const Anatomy& anatomy, Detail detail) {
+void AddBrow(Surface& surface, const Anatomy& anatomy, Tessellation detail) {
   const float radius = EyeRadius(anatomy);
   const int steps = detail.Fine() ? 20 : 4;
   std::vector<Ring> rings;
   for (int step = 0; step <= steps; ++step) {
     const float t = float(step) / steps;
-    const Vec3 arc(glm::mix(-0.4f, 0.62f, t), 1, glm::mix(0.02f, 0.22f, t) - 0.07f * Dome(t));
+    const Vec3 arc(glm::mix(-0.4f, 0.62f, t), 1, glm::mix(-0.07f, 0.2f, t) - 0.07f * Dome(t));
     const Vec3 outward = Yaw(anatomy.look.head.eye_yaw) * glm::normalize(arc);
     const Vec3 centre = anatomy.field.Exit(anatomy.joints[kRightEye] + outward * radius * 1.1f, outward);
     rings.push_back({centre + outward * radius * (detail.Fine() ? 0.03f : 0.08f),
@@ -71,10 +71,10 @@ void AddBrow(Surface& surface, const Anatomy& anatomy, Detail detail) {
   }
   const std::size_t first = surface.vertices.size();
   AddTube(surface, rings, detail.Fine() ? 8 : 4);
-  for (std::size_t i = first; i < surface.vertices.size(); ++i) surface.vertices[i].light = 0.6f;
+  for (std::size_t i = first; i < surface.vertices.size(); ++i) surface.vertices[i].light = 0.88f;
 }
 
-void AddNostril(Surface& surface, const Anatomy& anatomy, Detail detail) {
+void AddNostril(Surface& surface, const Anatomy& anatomy, Tessellation detail) {
   const Look::Head& shape = anatomy.look.head;
   const float size = 0.105f * shape.snout_radius * shape.nostrils * shape.radius;
   if (size <= 0) return;
@@ -88,7 +88,7 @@ void AddNostril(Surface& surface, const Anatomy& anatomy, Detail detail) {
 
 }  // namespace
 
-Surface Eyeballs(const Anatomy& anatomy, Detail detail) {
+Surface Eyeballs(const Anatomy& anatomy, Tessellation detail) {
   const int columns = detail.Fine()     ? 33
                       : detail.Coarse() ? 7
                                         : 13,
@@ -116,7 +116,7 @@ Surface Eyeballs(const Anatomy& anatomy, Detail detail) {
   return eyes;
 }
 
-Surface LidsAndBrows(const Anatomy& anatomy, Detail detail) {
+Surface LidsAndBrows(const Anatomy& anatomy, Tessellation detail) {
   const float radius = EyeRadius(anatomy) * (detail.Fine() ? 1.0f : 1.04f);
   Surface right, both;
   AddLid(right, anatomy, kRightLid, kOpenLid, kOpenLid + 130, radius * 1.035f, detail);

@@ -12,9 +12,9 @@ constexpr float kOpenLowerLid = -66;
 constexpr float kLidYawShare = 0.6f;
 
 // Both eyeballs, mapped for EyeTexture.
-Surface Eyeballs(const Anatomy& anatomy, Detail detail);
+Surface Eyeballs(const Anatomy& anatomy, Tessellation detail);
 
 // The lids, brows and nostrils, mapped for SkinTexture.
-Surface LidsAndBrows(const Anatomy& anatomy, Detail detail);
+Surface LidsAndBrows(const Anatomy& anatomy, Tessellation detail);
 
 }  // namespace art

@@ -51,7 +51,7 @@ void AddTube(Surface& surface, std::span<const Ring> rings, int corners) {
   JoinBands(surface, last + 1 + cap_rings, corners);
 }
 
-void AddHorn(Surface& surface, const Horn& horn, Paint paint, const Binding& binding, Detail detail) {
+void AddHorn(Surface& surface, const Horn& horn, Paint paint, const Binding& binding, Tessellation detail) {
   const float length = glm::length(horn.reach);
   const bool stubby = length<horn.radius * 3.5f, curly = glm::length(horn.bend)> length * 0.45f;
   const int steps = stubby ? (detail.steps + 1) / 3 : curly ? detail.steps * 2 : detail.steps;
@@ -66,7 +66,7 @@ void AddHorn(Surface& surface, const Horn& horn, Paint paint, const Binding& bin
 }
 
 void AddBall(Surface& surface, Vec3 centre, const glm::mat3& axes, Paint paint, const Binding& binding,
-             Detail detail) {
+             Tessellation detail) {
   const int rows = detail.round * 2 / 3 + 1;
   const glm::mat3 to_normal = glm::transpose(glm::inverse(axes));
   for (int row = 0; row < rows; ++row) {

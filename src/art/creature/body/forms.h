@@ -8,14 +8,14 @@
 namespace art {
 
 // How finely the small forms are made.
-struct Detail {
+struct Tessellation {
   int round;  // corners round a tube
   int steps;  // along it
 
   bool Fine() const { return round > 8; }
   bool Coarse() const { return round < 5; }
 };
-constexpr Detail kPetDetail{12, 8}, kHerdDetail{6, 3}, kFarDetail{4, 2};
+constexpr Tessellation kPetDetail{12, 8}, kHerdDetail{6, 3}, kFarDetail{4, 2};
 
 struct Ring {
   Vec3 centre;
@@ -35,10 +35,10 @@ struct Horn {
   float tip = 0.3f;  // the tip's share of the radius
   Vec3 bend{0};
 };
-void AddHorn(Surface& surface, const Horn& horn, Paint paint, const Binding& binding, Detail detail);
+void AddHorn(Surface& surface, const Horn& horn, Paint paint, const Binding& binding, Tessellation detail);
 
 void AddBall(Surface& surface, Vec3 centre, const glm::mat3& axes, Paint paint, const Binding& binding,
-             Detail detail);
+             Tessellation detail);
 
 // One point of a cushion: a sheet with two sides that bulge apart.
 struct SheetPoint {

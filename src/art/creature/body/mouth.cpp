@@ -20,7 +20,7 @@ struct LipPoint {
 
 class MouthMaker {
  public:
-  MouthMaker(Surface& skin, const Anatomy& anatomy, Detail detail)
+  MouthMaker(Surface& skin, const Anatomy& anatomy, Tessellation detail)
       : skin_(skin),
         anatomy_(anatomy),
         head_(anatomy.head),
@@ -188,27 +188,22 @@ class MouthMaker {
     const float width = std::min(OnLip(&LipPoint::lower, 0.3f).position.x, 0.36f * unit_);
     const glm::mat3 axes(Vec3(width, 0, 0), Vec3(0, std::min(0.11f * unit_, width * 0.5f), 0), reach);
     AddBall(skin_, glm::mix(throat_, front, 0.52f) + Vec3(0, 0.015f * unit_, 0), axes, Paint::kTongue,
-            Binding::To(kJaw), detail_.Fine() ? Detail{20, 0} : detail_);
+            Binding::To(kJaw), detail_.Fine() ? Tessellation{20, 0} : detail_);
   }
 
   void AddTeeth() {
     const Look::Head& shape = anatomy_.look.head;
-    const Detail detail = detail_.Fine() ? detail_ : kFarDetail;
+    const Tessellation detail = detail_.Fine() ? detail_ : kFarDetail;
     const float size = std::min(shape.snout_radius / 0.46f, 1.0f) * unit_;
     const bool sabres = shape.fangs > 0.3f;  // smaller fangs take the place of the last teeth
-    const auto add_row = [&](std::uint32_t LipPoint::*lip, int count, float span, float length) {
-      for (int tooth = 0; tooth < count; ++tooth) {
-        if (length < 0 && shape.fangs > 0 && !sabres && (tooth == 0 || tooth == count - 1)) continue;
-        const SkinVertex gum = OnLip(lip, span * (2 * (tooth + 0.5f) / count - 1));
-        const Vec3 inward = -glm::normalize(gum.normal * Vec3(1, 0, 1));
-        const glm::mat3 axes(glm::cross(inward, platform::kUp) * 0.075f * size, inward * 0.045f * size,
-                             platform::kUp * length * size);
-        AddBall(skin_, gum.position + inward * (length < 0 ? 0.135f : 0.085f) * size, axes, Paint::kTooth,
-                gum.binding, detail);
-      }
-    };
-    add_row(&LipPoint::upper, shape.teeth, 0.66f, -0.095f);
-    if (detail_.Fine() && shape.teeth > 0) add_row(&LipPoint::lower, 2, 0.72f, 0.075f);
+    const int skipped = shape.fangs > 0 && !sabres ? 1 : 0;
+    for (int tooth = skipped; tooth < shape.teeth - skipped; ++tooth) {
+      const SkinVertex gum = OnLip(&LipPoint::upper, 0.66f * (2 * (tooth + 0.5f) / shape.teeth - 1));
+      const Vec3 inward = -glm::normalize(platform::Flat(gum.normal)) * size;
+      const glm::mat3 axes(glm::cross(inward, platform::kUp) * 0.068f, inward * 0.045f,
+                           platform::kUp * 0.085f * size);
+      AddBall(skin_, gum.position + inward * 0.135f, axes, Paint::kTooth, gum.binding, detail);
+    }
     if (shape.fangs <= 0) return;
     for (int side : kSides) {
       const SkinVertex gum = OnLip(&LipPoint::upper, (sabres ? 0.42f : 0.52f) * side);
@@ -224,7 +219,7 @@ class MouthMaker {
   const Anatomy& anatomy_;
   const HeadShape& head_;
   float unit_;
-  Detail detail_;
+  Tessellation detail_;
   Vec3 throat_;
   std::vector<float> heights_;  // of each vertex above the lips
   std::map<std::pair<std::uint32_t, std::uint32_t>, LipPoint> crossings_;
@@ -235,7 +230,7 @@ class MouthMaker {
 
 }  // namespace
 
-void OpenMouth(Surface& skin, const Anatomy& anatomy, Detail detail) {
+void OpenMouth(Surface& skin, const Anatomy& anatomy, Tessellation detail) {
   MouthMaker(skin, anatomy, detail).Make();
 }
 

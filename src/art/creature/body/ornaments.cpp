@@ -76,7 +76,7 @@ std::vector<Anchor> RowOf(const Anatomy& anatomy, const Ornament& ornament, int 
 // 1 on each of `count` bulges along 0 to 1, and 0 between them.
 float Scallop(float t, int count) { return Dome(glm::fract(t * count)); }
 
-void AddPlate(Surface& surface, const Ornament& plate, const Anchor& anchor, Detail detail) {
+void AddPlate(Surface& surface, const Ornament& plate, const Anchor& anchor, Tessellation detail) {
   const float length = plate.length * anchor.unit, width = plate.width * anchor.unit;
   const Vec3 sideways = glm::normalize(glm::cross(plate.facing, anchor.aim) + Vec3(1e-4f));
   const float thickness = std::min(width * 0.55f, detail.Fine() ? 0.06f : 0.045f);
@@ -93,7 +93,7 @@ void AddPlate(Surface& surface, const Ornament& plate, const Anchor& anchor, Det
 }
 
 // A scalloped collar behind the face. `width` is its half width and `tip` the share of a circle it fills.
-void AddFrill(Surface& surface, const Ornament& frill, const Anatomy& anatomy, Detail detail) {
+void AddFrill(Surface& surface, const Ornament& frill, const Anatomy& anatomy, Tessellation detail) {
   const HeadShape& head = anatomy.head;
   const Vec3 up = frill.aim == Vec3(0) ? Vec3(0, 1, 0) : glm::normalize(frill.aim);
   const int per_scallop = detail.Fine() ? 8 : detail.Coarse() ? 1 : 3;
@@ -119,7 +119,7 @@ void AddFrill(Surface& surface, const Ornament& frill, const Anatomy& anatomy, D
   }
 }
 
-void AddSail(Surface& surface, const Ornament& sail, const Anatomy& anatomy, Detail detail) {
+void AddSail(Surface& surface, const Ornament& sail, const Anatomy& anatomy, Tessellation detail) {
   const int per_scallop = detail.Fine() ? 8 : detail.Coarse() ? 1 : 3;
   const int columns = sail.count * per_scallop;
   const std::vector<Anchor> feet = RowOf(anatomy, sail, columns + 1);
@@ -138,7 +138,7 @@ void AddSail(Surface& surface, const Ornament& sail, const Anatomy& anatomy, Det
 }
 
 // A wheel of teeth, standing on edge.
-void AddWhorl(Surface& surface, const Ornament& whorl, const Anatomy& anatomy, Detail detail) {
+void AddWhorl(Surface& surface, const Ornament& whorl, const Anatomy& anatomy, Tessellation detail) {
   const Anchor hub = AnchorOf(anatomy, whorl, 0);
   const float radius = whorl.width * hub.unit;
   const glm::mat3 axes(Vec3(0, radius, 0), Vec3(0, 0, radius), Vec3(radius * 0.4f, 0, 0));
@@ -151,7 +151,7 @@ void AddWhorl(Surface& surface, const Ornament& whorl, const Anatomy& anatomy, D
   }
 }
 
-void AddOne(Surface& surface, const Ornament& ornament, const Anchor& anchor, Detail detail) {
+void AddOne(Surface& surface, const Ornament& ornament, const Anchor& anchor, Tessellation detail) {
   const float length = ornament.length * anchor.unit, width = ornament.width * anchor.unit;
   if (ornament.shape == Shape::kHorn) {
     AddHorn(surface, {anchor.position, anchor.aim * length, width, ornament.tip, ornament.curve * length},
@@ -165,7 +165,7 @@ void AddOne(Surface& surface, const Ornament& ornament, const Anchor& anchor, De
   }
 }
 
-void AddClaws(Surface& right, const Anatomy& anatomy, Detail detail) {
+void AddClaws(Surface& right, const Anatomy& anatomy, Tessellation detail) {
   for (const Anatomy::Digit& digit : anatomy.digits) {
     if (digit.bone == kRightHand && anatomy.look.stance == Stance::kBiped && !detail.Fine()) continue;
     const bool nail =
@@ -184,7 +184,7 @@ void AddClaws(Surface& right, const Anatomy& anatomy, Detail detail) {
   }
 }
 
-void AddWing(Surface& right, const Anatomy& anatomy, Detail detail) {
+void AddWing(Surface& right, const Anatomy& anatomy, Tessellation detail) {
   const Look::Arms& arms = anatomy.look.arms;
   const Vec3 shoulder = anatomy.joints[kRightArm0];
   const auto leading_edge = [&](float u) {
@@ -232,7 +232,7 @@ void AddLumps(Anatomy& anatomy) {
   }
 }
 
-Surface Ornaments(const Anatomy& anatomy, Detail detail) {
+Surface Ornaments(const Anatomy& anatomy, Tessellation detail) {
   Surface middle, right;
   for (const Ornament& ornament : anatomy.look.ornaments) {
     if (ornament.shape == Shape::kFrill) {

@@ -9,6 +9,6 @@ namespace art {
 void AddLumps(Anatomy& anatomy);
 
 // All the others, with the claws and the wings.
-Surface Ornaments(const Anatomy& anatomy, Detail detail);
+Surface Ornaments(const Anatomy& anatomy, Tessellation detail);
 
 }  // namespace art
