@@ -47,7 +47,7 @@ class UntypedRow {
     return ConvertObject<T>(StoredObject());
   }
 
-  // A hook for debugging sessions; it writes nothing.
+  // A diagnostic hook; it writes nothing.
   void PrintOut(std::string_view /*leadingText*/ = {}) const {}
 
   // Set by the selections over several tables.

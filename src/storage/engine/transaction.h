@@ -235,6 +235,8 @@ class Transaction : public TableWriter<std::string_view> {
       std::string_view tableName, std::vector<Bytes> externalDocumentIDs) const;
   void VectorsRemove(std::string_view tableName, const std::vector<Bytes>& externalDocumentIDs,
                      bool activate = false);
+  // Does nothing, since no vector ever waits to be indexed.
+  void VectorsDoIndexing(std::string_view /*tableName*/, const std::vector<int>& /*internalIDs*/) {}
   // K-means from the given prototypes: for each of them, the indexes of its items. No table is touched.
   static std::map<int, std::vector<int>> VectorsClusteringKMeans(
       const std::vector<Vector>& clusterPrototypes, const std::vector<Vector>& itemsToBeClustered);
