@@ -15,10 +15,9 @@ namespace app {
 //   --PlayerPrefsKey::Current().Energy;
 class PlayerPrefsKey : public platform::Tracked {
  public:
-  static constexpr int ChatRewardAdsShowNum = 5;  // Chat answers between two rewarded ads.
-  static constexpr int ChatExpandLength = 12;     // Messages in a chat request, and between summaries.
-  static constexpr int RestartCoin = 20;          // The price of going on after dying in the walk world.
-  static constexpr int AddWater = 5;              // For each drink.
+  static constexpr int ChatExpandLength = 12;  // Messages in a chat request, and between summaries.
+  static constexpr int RestartCoin = 20;       // The price of going on after dying in the walk world.
+  static constexpr int AddWater = 5;           // For each drink.
 
   // Saved between launches.
   static int GetGameCoins();
@@ -78,6 +77,7 @@ class PlayerPrefsKey : public platform::Tracked {
   int Energy = 3;        // Big actions left before the pet is tired.
   int BigActionAds = 0;  // Ads shown for big actions so far.
   int ChatRewardAdsNum = 0;
+  int ChatRewardAdsShowNum = 5;  // Chat answers before the next rewarded ad.
   int ShowAdsNumber = 1;
   int CurrentAdsNumber = 1;
   int AdShowTimes = 3;
