@@ -3,6 +3,7 @@
 #include "storage/encoding/endian.h"
 #include "storage/encoding/exception.h"
 #include "storage/encoding/kolvi_codecs.h"
+#include "storage/engine/nested_table.h"
 
 namespace quorvex::text_index {
 namespace {
@@ -16,6 +17,10 @@ Bytes WordListKey(std::int32_t internal_id, WordList list) {
   Bytes key(kNumberWidth + 1, static_cast<std::uint8_t>(list));
   std::ranges::copy(EncodeOrdered(internal_id), key.begin());
   return key;
+}
+
+NullableBytes ReadWordList(const NestedTable& word_lists, std::int32_t internal_id, WordList list) {
+  return word_lists.Select<Bytes, NullableBytes>(WordListKey(internal_id, list)).Value();
 }
 
 void FailDamaged() { throw QuorvexException("The text index is damaged!"); }

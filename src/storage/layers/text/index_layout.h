@@ -8,6 +8,10 @@
 
 #include "storage/encoding/bytes.h"
 
+namespace quorvex {
+class NestedTable;
+}
+
 namespace quorvex::text_index {
 
 // Rows whose first slot holds a nested table.
@@ -28,6 +32,7 @@ enum class WordList : std::uint8_t {
 };
 
 Bytes WordListKey(std::int32_t internal_id, WordList list);
+NullableBytes ReadWordList(const NestedTable& word_lists, std::int32_t internal_id, WordList list);
 
 [[noreturn]] void FailDamaged();
 
