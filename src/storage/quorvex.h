@@ -8,5 +8,6 @@
 #include "storage/encoding/index_key.h"
 #include "storage/encoding/protobuf_extension.h"
 #include "storage/engine/engine.h"
+#include "storage/layers/tree/data_as_tree.h"
 #include "storage/trie/backup_restorer.h"
 #include "storage/trie/remote_tables_handler.h"

@@ -3,6 +3,7 @@
 #include "storage/encoding/async_operations.h"
 #include "storage/engine/transaction.h"
 #include "storage/engine/transaction_unit.h"
+#include "storage/layers/text/text_deferred_indexer.h"
 
 namespace quorvex {
 
@@ -31,6 +32,7 @@ void EngineCore::InitDb() {
   }
   scheme = std::make_unique<Scheme>(configuration, fuse);
   journal = std::make_unique<TransactionsJournal>(configuration, *scheme, fuse);
+  deferred_indexer = std::make_unique<TextDeferredIndexer>(*this);
   resources = std::make_unique<QuorvexResources>(configuration);
 }
 

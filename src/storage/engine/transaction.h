@@ -4,6 +4,7 @@
 #include "storage/engine/nested_table.h"
 #include "storage/engine/random_key_sorter.h"
 #include "storage/engine/table_merge.h"
+#include "storage/layers/text/text_search.h"
 
 namespace quorvex {
 
@@ -240,6 +241,25 @@ class Transaction : public TableWriter<std::string_view> {
   // K-means from the given prototypes: for each of them, the indexes of its items. No table is touched.
   static std::map<int, std::vector<int>> VectorsClusteringKMeans(
       const std::vector<Vector>& clusterPrototypes, const std::vector<Vector>& itemsToBeClustered);
+
+  // ---- Text search. The index lies in the rows of its table, so give it a table of its own. A change is
+  // indexed by the commit or, if deferred, by a background thread soon after. A null id changes nothing.
+
+  // Makes these the document's words. It is then found by any part of a "contains" word that has at least
+  // `containsMinimalLength` letters, and by each "full match" word as a whole or by its beginning.
+  void TextInsert(std::string_view tableName, NullableByteSpan documentId,
+                  std::string_view containsWords = {}, std::string_view fullMatchWords = {},
+                  bool deferredIndexing = false, int containsMinimalLength = 3);
+  void TextAppend(std::string_view tableName, NullableByteSpan documentId,
+                  std::string_view containsWords = {}, std::string_view fullMatchWords = {},
+                  bool deferredIndexing = false, int containsMinimalLength = 3);
+  void TextRemove(std::string_view tableName, NullableByteSpan documentId, std::string_view fullMatchWords,
+                  bool deferredIndexing = false, int containsMinimalLength = 3);
+  void TextRemoveAll(std::string_view tableName, NullableByteSpan documentId, bool deferredIndexing = false);
+  // The indexed words of those documents that the table knows.
+  std::map<Bytes, std::set<std::string>> TextGetDocumentsSearchables(
+      std::string_view tableName, const std::set<Bytes>& documentIds) const;
+  TextSearchTable TextSearch(std::string_view tableName) const;
 
   // ---- For the layers
 

@@ -61,7 +61,9 @@ class IndexingPass {
     std::vector<BitChange> changes;
   };
 
-  static WordSet WordsIn(const NullableBytes& list) { return GetSearchablesFromByteArray_AsHashSet(ViewOf(list)); }
+  static WordSet WordsIn(const NullableBytes& list) {
+    return GetSearchablesFromByteArray_AsHashSet(ViewOf(list));
+  }
 
   // Notes `change` for every word of `words` that `others` lacks.
   void NoteChanges(const WordSet& words, const WordSet& others, BitChange change) {
@@ -77,7 +79,8 @@ class IndexingPass {
     if (const auto row = words_.Select<std::string, ByteSpan>(word); row.Exists()) {
       return WordPosition::Parse(row.Value());
     }
-    if (std::cmp_greater(++last_.NumberInBlock, settings_.QuantityOfWordsInBlock)) last_ = {last_.BlockId + 1, 1};
+    if (std::cmp_greater(++last_.NumberInBlock, settings_.QuantityOfWordsInBlock))
+      last_ = {last_.BlockId + 1, 1};
     held_words_.emplace(word, last_);
     if (held_words_.size() > kMaxHeldWords) WriteHeldWords();
     return last_;

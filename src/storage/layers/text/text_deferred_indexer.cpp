@@ -22,7 +22,8 @@ TextDeferredIndexer::TextDeferredIndexer(EngineCore& engine)
   const LTrieRow newest = queue_->IterateBackwardForMaximal(/*useCache=*/true, /*lazy=*/true);
   if (newest.Exists()) {
     // A clock that was set back must not make new entries replace queued ones.
-    if (newest.Key.size() == sizeof counter_) counter_ = std::max(counter_, DecodeOrdered<std::int64_t>(newest.Key));
+    if (newest.Key.size() == sizeof counter_)
+      counter_ = std::max(counter_, DecodeOrdered<std::int64_t>(newest.Key));
     StartDefferedIndexing();
   } else if (queue_->Storage().Length() > kLargestIdleQueueFile) {
     queue_->RemoveAll(/*withFileRecreation=*/true);

@@ -19,7 +19,8 @@ using QueryWords = std::map<std::string, Match>;
 // What the blocks of one TextSearchTable share: its settings, and the bitmaps of their words.
 class TextQuery {
  public:
-  TextQuery(std::shared_ptr<ITableSource> tran, std::string_view table) : tran_(std::move(tran)), table_(table) {}
+  TextQuery(std::shared_ptr<ITableSource> tran, std::string_view table)
+      : tran_(std::move(tran)), table_(table) {}
 
   void Want(const QueryWords& words);
   // Looks up the wanted words that are new, reading each block of bitmaps once.

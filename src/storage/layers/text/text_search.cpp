@@ -43,7 +43,8 @@ struct SBlock::Node {
 
   const Bytes& Documents() {
     if (found) return *found;
-    if (operation == EXCLUDE) return found.emplace(WABI::MergeByExcludeLogic(left->Documents(), right->Documents()));
+    if (operation == EXCLUDE)
+      return found.emplace(WABI::MergeByExcludeLogic(left->Documents(), right->Documents()));
     std::vector<Bytes> parts;
     if (left) parts = {left->Documents(), right->Documents()};
     for (const auto& [word, match] : words) parts.push_back(query->DocumentsWith(word, match));
@@ -62,7 +63,8 @@ struct SBlock::Node {
 SBlock SBlock::OfTexts(std::string_view contains, std::string_view full_match, bool all) {
   auto node = std::make_shared<Node>(
       Node{.operation = all ? AND : OR, .has_no_input = contains.empty() && full_match.empty()});
-  for (const auto& [text, match] : {std::pair(full_match, Match::kFull), std::pair(contains, Match::kContains)}) {
+  for (const auto& [text, match] :
+       {std::pair(full_match, Match::kFull), std::pair(contains, Match::kContains)}) {
     for (const std::string_view word : SplitWords(text)) {
       if (Utf16Length(word) >= kShortestWordInText) WordsPrepare(word, match, node->words);
     }
@@ -75,8 +77,8 @@ SBlock SBlock::Join(eOperation operation, const SBlock& other, bool ignore_if_em
   if (ignore_if_empty && other.node_->has_no_input) return *this;
   if (!other.node_->query) other.node_->JoinQuery(node_->query);
   if (other.node_->query != node_->query) throw std::logic_error("The blocks belong to different queries.");
-  return SBlock(std::make_shared<Node>(
-      Node{.operation = Ignored() ? OR : operation, .left = node_, .right = other.node_, .query = node_->query}));
+  return SBlock(std::make_shared<Node>(Node{
+      .operation = Ignored() ? OR : operation, .left = node_, .right = other.node_, .query = node_->query}));
 }
 
 SBlock SBlock::And(const SBlock& block, bool ignore) const { return Join(AND, block, ignore); }
@@ -143,7 +145,8 @@ SBlock TextSearchTable::BlockOr(const Words& contains, const Words& full_match, 
   return OfLists(contains, full_match, false, ignore);
 }
 
-SBlock TextSearchTable::OfLists(const Words& contains, const Words& full_match, bool all, bool ignore_if_empty) {
+SBlock TextSearchTable::OfLists(const Words& contains, const Words& full_match, bool all,
+                                bool ignore_if_empty) {
   const SBlock block = SBlock::OfTexts({}, {}, all);
   for (const std::string& word : full_match) WordsPrepare(word, Match::kFull, block.node_->words);
   for (const std::string& word : contains) WordsPrepare(word, Match::kContains, block.node_->words);
@@ -162,7 +165,11 @@ SBlock TextSearchTable::Adopt(SBlock block, bool ignored) {
 void TextSearchTable::SetNoisyQuantity(int quantity) { query_->NoisyQuantity = quantity; }
 bool TextSearchTable::SearchCriteriaIsNoisy() const { return query_->SearchCriteriaIsNoisy; }
 void TextSearchTable::SetDescending(bool descending) { query_->Descending = descending; }
-void TextSearchTable::SetExternalDocumentIdStart(NullableBytes id) { query_->ExternalDocumentIdStart = std::move(id); }
-void TextSearchTable::SetExternalDocumentIdStop(NullableBytes id) { query_->ExternalDocumentIdStop = std::move(id); }
+void TextSearchTable::SetExternalDocumentIdStart(NullableBytes id) {
+  query_->ExternalDocumentIdStart = std::move(id);
+}
+void TextSearchTable::SetExternalDocumentIdStop(NullableBytes id) {
+  query_->ExternalDocumentIdStop = std::move(id);
+}
 
 }  // namespace quorvex

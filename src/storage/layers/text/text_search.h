@@ -72,11 +72,13 @@ class TextSearchTable {
                   bool ignoreOnEmptyParameters = false);
   SBlock BlockOr(std::string_view containsWords = {}, std::string_view fullMatchWords = {},
                  bool ignoreOnEmptyParameters = false);
-  SBlock Block(std::string_view containsWords = {}, std::string_view fullMatchWords = {}, bool blockAnd = true,
-               bool ignoreOnEmptyParameters = false);
+  SBlock Block(std::string_view containsWords = {}, std::string_view fullMatchWords = {},
+               bool blockAnd = true, bool ignoreOnEmptyParameters = false);
   // In a list, words of two letters count too.
-  SBlock BlockAnd(const Words& containsWords, const Words& fullMatchWords, bool ignoreOnEmptyParameters = false);
-  SBlock BlockOr(const Words& containsWords, const Words& fullMatchWords, bool ignoreOnEmptyParameters = false);
+  SBlock BlockAnd(const Words& containsWords, const Words& fullMatchWords,
+                  bool ignoreOnEmptyParameters = false);
+  SBlock BlockOr(const Words& containsWords, const Words& fullMatchWords,
+                 bool ignoreOnEmptyParameters = false);
 
   // The most indexed words that one "contains" word may stand for; 1000 at first.
   void SetNoisyQuantity(int quantity);

@@ -15,8 +15,8 @@ class TextSearchHandler final : public ICommitListener {
   enum class eInsertMode { Insert = 0, Append = 1, Remove = 2 };
 
   void InsertDocumentText(Transaction& tran, std::string_view tableName, NullableByteSpan documentId,
-                          std::string_view containsWords, std::string_view fullMatchWords, bool deferredIndexing,
-                          int containsMinimalLength, eInsertMode iMode);
+                          std::string_view containsWords, std::string_view fullMatchWords,
+                          bool deferredIndexing, int containsMinimalLength, eInsertMode iMode);
 
   // After a failure it raises the same error again, until the transaction is rolled back.
   void BeforeCommit(Transaction& tran) override;

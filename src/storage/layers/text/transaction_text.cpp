@@ -17,25 +17,29 @@ TextSearchHandler& HandlerIn(std::unique_ptr<ICommitListener>& slot) {
 
 }  // namespace
 
-void Transaction::TextInsert(std::string_view tableName, NullableByteSpan documentId, std::string_view containsWords,
-                             std::string_view fullMatchWords, bool deferredIndexing, int containsMinimalLength) {
-  HandlerIn(tsh_).InsertDocumentText(*this, tableName, documentId, containsWords, fullMatchWords, deferredIndexing,
-                                     containsMinimalLength, Mode::Insert);
-}
-
-void Transaction::TextAppend(std::string_view tableName, NullableByteSpan documentId, std::string_view containsWords,
-                             std::string_view fullMatchWords, bool deferredIndexing, int containsMinimalLength) {
-  HandlerIn(tsh_).InsertDocumentText(*this, tableName, documentId, containsWords, fullMatchWords, deferredIndexing,
-                                     containsMinimalLength, Mode::Append);
-}
-
-void Transaction::TextRemove(std::string_view tableName, NullableByteSpan documentId, std::string_view fullMatchWords,
+void Transaction::TextInsert(std::string_view tableName, NullableByteSpan documentId,
+                             std::string_view containsWords, std::string_view fullMatchWords,
                              bool deferredIndexing, int containsMinimalLength) {
+  HandlerIn(tsh_).InsertDocumentText(*this, tableName, documentId, containsWords, fullMatchWords,
+                                     deferredIndexing, containsMinimalLength, Mode::Insert);
+}
+
+void Transaction::TextAppend(std::string_view tableName, NullableByteSpan documentId,
+                             std::string_view containsWords, std::string_view fullMatchWords,
+                             bool deferredIndexing, int containsMinimalLength) {
+  HandlerIn(tsh_).InsertDocumentText(*this, tableName, documentId, containsWords, fullMatchWords,
+                                     deferredIndexing, containsMinimalLength, Mode::Append);
+}
+
+void Transaction::TextRemove(std::string_view tableName, NullableByteSpan documentId,
+                             std::string_view fullMatchWords, bool deferredIndexing,
+                             int containsMinimalLength) {
   HandlerIn(tsh_).InsertDocumentText(*this, tableName, documentId, {}, fullMatchWords, deferredIndexing,
                                      containsMinimalLength, Mode::Remove);
 }
 
-void Transaction::TextRemoveAll(std::string_view tableName, NullableByteSpan documentId, bool deferredIndexing) {
+void Transaction::TextRemoveAll(std::string_view tableName, NullableByteSpan documentId,
+                                bool deferredIndexing) {
   TextInsert(tableName, documentId, {}, {}, deferredIndexing);
 }
 

@@ -121,8 +121,9 @@ struct TreeWriter {
     const Bytes key = KeyOf(node.ParentNodeId, node.NodeId);
     const std::string name = ToLower(node.NodeName);
     if (old_name && old_name != name) Unindex(*old_name, key);
-    node.ContentRef =
-        node.NodeContent ? nodes.InsertDataBlock(ViewOf(node.ContentRef), ViewOf(node.NodeContent)) : std::nullopt;
+    node.ContentRef = node.NodeContent
+                          ? nodes.InsertDataBlock(ViewOf(node.ContentRef), ViewOf(node.NodeContent))
+                          : std::nullopt;
     nodes.Insert(key, RecordOf(node));
     if (old_name != name) Index(name, key);
   }
@@ -164,8 +165,8 @@ class DataAsTree::Store : public std::enable_shared_from_this<Store> {
   Generator<DataAsTree> ChildrenOf(std::int64_t id) const {
     using Limits = std::numeric_limits<std::int64_t>;
     const NestedTable nodes = Read(kNodesRow);
-    const auto rows =
-        nodes.SelectForwardFromTo<Bytes, ByteSpan>(KeyOf(id, Limits::min()), true, KeyOf(id, Limits::max()), true);
+    const auto rows = nodes.SelectForwardFromTo<Bytes, ByteSpan>(KeyOf(id, Limits::min()), true,
+                                                                 KeyOf(id, Limits::max()), true);
     for (const NodeRow& row : rows) {
       DataAsTree node = Attached(row);
       co_yield node;

@@ -1,0 +1,180 @@
+#include <cmath>
+#include <numeric>
+#include <random>
+
+#include "storage/quorvex.h"
+#include "workloads.h"
+
+namespace storage_bench {
+namespace {
+
+using quorvex::Bytes;
+using quorvex::Transaction;
+using Vector = Transaction::Vector;
+
+constexpr std::string_view kTable = "table";
+constexpr int kQueries = 200;
+
+constexpr std::size_t kDimensions = 256;
+constexpr std::size_t kTopics = 200;
+constexpr int kDense = 100;
+constexpr std::size_t kNearest = 3;
+constexpr std::size_t kVectorsPerCommit = 100;
+
+constexpr std::size_t kVocabulary = 20'000;
+constexpr int kWordsPerDocument = 12;
+
+Bytes IdOf(std::size_t number) { return quorvex::CopyBytes(quorvex::EncodeOrdered(std::uint64_t{number})); }
+
+// Four running sums, so that the scan is not held up by the latency of one.
+double Dot(const double* a, const double* b) {
+  double sums[4] = {};
+  for (std::size_t i = 0; i < kDimensions; i += 4) {
+    for (std::size_t lane = 0; lane < 4; ++lane) sums[lane] += a[i + lane] * b[i + lane];
+  }
+  return (sums[0] + sums[1]) + (sums[2] + sums[3]);
+}
+
+// Unit vectors: a topic's direction plus as much noise, so two of one topic have a cosine of about 0.5.
+class VectorSource {
+ public:
+  VectorSource() : topics_(kTopics) {
+    for (Vector& topic : topics_) topic = WithNoise(Vector(kDimensions));
+  }
+
+  Vector Next() { return WithNoise(topics_[random_() % kTopics]); }
+
+ private:
+  Vector WithNoise(Vector vector) {
+    for (double& value : vector) value += noise_(random_);
+    const double length = std::sqrt(Dot(vector.data(), vector.data()));
+    for (double& value : vector) value /= length;
+    return vector;
+  }
+
+  std::mt19937_64 random_{3};
+  std::normal_distribution<double> noise_{0, 1 / std::sqrt(double{kDimensions})};
+  std::vector<Vector> topics_;
+};
+
+std::vector<Bytes> ExactNearest(const Vector& all, const Vector& query) {
+  std::array<std::pair<double, std::size_t>, kNearest> best;
+  best.fill({INFINITY, 0});
+  for (std::size_t i = 0; i < all.size() / kDimensions; ++i) {
+    const double distance = std::abs(1 - Dot(&all[i * kDimensions], query.data()));
+    if (distance >= best.back().first) continue;
+    best.back() = {distance, i};
+    std::ranges::sort(best);
+  }
+  std::vector<Bytes> ids;
+  for (const auto& [distance, number] : best) ids.push_back(IdOf(number));
+  return ids;
+}
+
+void InsertVectors(quorvex::QuorvexEngine& engine, const Vector& all) {
+  const std::size_t count = all.size() / kDimensions;
+  for (std::size_t first = 0; first < count; first += kVectorsPerCommit) {
+    std::vector<std::pair<Bytes, Vector>> batch;
+    for (std::size_t i = first; i < std::min(first + kVectorsPerCommit, count); ++i) {
+      batch.emplace_back(IdOf(i), Vector(all.begin() + i * kDimensions, all.begin() + (i + 1) * kDimensions));
+    }
+    Transaction transaction = engine.GetTransaction();
+    transaction.VectorsInsert(kTable, batch);
+    transaction.Commit();
+  }
+}
+
+// Random words, the first of the vocabulary far more often than the last.
+class WordSource {
+ public:
+  WordSource() : words_(kVocabulary) {
+    for (std::string& word : words_) {
+      word.resize(4 + random_() % 6);
+      for (char& letter : word) letter = 'a' + random_() % 26;
+    }
+  }
+
+  const std::string& Next() { return words_[std::pow(kVocabulary, exponent_(random_)) - 1]; }
+
+ private:
+  std::mt19937_64 random_{4};
+  std::uniform_real_distribution<double> exponent_;
+  std::vector<std::string> words_;
+};
+
+}  // namespace
+
+VectorResults MeasureVectors(const Options& options) {
+  VectorSource source;
+  Vector all;
+  for (std::size_t i = 0; i < options.vectors; ++i) std::ranges::copy(source.Next(), std::back_inserter(all));
+  std::vector<Vector> queries(kQueries);
+  for (Vector& query : queries) query = source.Next();
+
+  const ScratchFolder folder(options.folder);
+  quorvex::QuorvexConfiguration configuration;
+  configuration.QuorvexDataFolderName = folder.path();
+  configuration.VectorLayerConfig.Dense = kDense;
+  quorvex::QuorvexEngine engine(configuration);
+  VectorResults results = {.insert = Time([&] { InsertVectors(engine, all); }), .queries = kQueries};
+
+  std::vector<std::vector<Bytes>> found(kQueries);
+  std::vector<std::vector<Bytes>> exact(kQueries);
+  std::vector<Seconds> ours;
+  std::vector<Seconds> flat;
+  for (int round = 0; round < options.rounds; ++round) {
+    ours.push_back(Time([&] {
+      for (int i = 0; i < kQueries; ++i) {
+        found[i] = engine.GetTransaction().VectorsSearchSimilar(kTable, queries[i], kNearest).ToVector();
+      }
+    }));
+    flat.push_back(Time([&] {
+      for (int i = 0; i < kQueries; ++i) exact[i] = ExactNearest(all, queries[i]);
+    }));
+  }
+  results.ours = Median(ours);
+  results.flat = Median(flat);
+  for (int i = 0; i < kQueries; ++i) {
+    for (const Bytes& id : exact[i]) results.recall += std::ranges::count(found[i], id);
+  }
+  results.recall /= kQueries * kNearest;
+  return results;
+}
+
+TextResults MeasureText(const Options& options) {
+  WordSource source;
+  std::vector<std::vector<std::string>> documents(options.documents);
+  for (auto& words : documents)
+    std::generate_n(std::back_inserter(words), kWordsPerDocument, [&] { return source.Next(); });
+
+  std::vector<Seconds> indexing;
+  std::vector<Seconds> searching;
+  for (int round = 0; round < options.rounds; ++round) {
+    const ScratchFolder folder(options.folder);
+    quorvex::QuorvexEngine engine(folder.path());
+    indexing.push_back(Time([&] {
+      Transaction transaction = engine.GetTransaction();
+      for (std::size_t i = 0; i < documents.size(); ++i) {
+        std::string text;
+        for (const std::string& word : documents[i]) (text += word) += ' ';
+        transaction.TextInsert(kTable, IdOf(i), text);
+      }
+      transaction.Commit();
+    }));
+    // Each query takes two words of one document, so it has to find that one.
+    searching.push_back(Time([&] {
+      for (std::size_t query = 0; query < kQueries; ++query) {
+        const std::size_t i = query * documents.size() / kQueries;
+        const Transaction transaction = engine.GetTransaction();
+        const quorvex::SBlock block =
+            transaction.TextSearch(kTable).BlockAnd(documents[i][0], documents[i][1]);
+        if (std::ranges::count(block.GetDocumentIDs().ToVector(), IdOf(i)) != 1) {
+          throw std::runtime_error("a text query missed its document");
+        }
+      }
+    }));
+  }
+  return {Median(indexing), Median(searching).wall / kQueries};
+}
+
+}  // namespace storage_bench
