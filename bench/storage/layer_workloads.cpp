@@ -35,10 +35,11 @@ double Dot(const double* a, const double* b) {
   return (sums[0] + sums[1]) + (sums[2] + sums[3]);
 }
 
-// Unit vectors: a topic's direction plus as much noise, so two of one topic have a cosine of about 0.5.
+// Unit vectors: a topic's direction plus noise of length `spread`, so that two of one topic have a cosine of
+// about 1 / (1 + spread * spread).
 class VectorSource {
  public:
-  VectorSource() : topics_(kTopics) {
+  explicit VectorSource(double spread) : spread_(spread), topics_(kTopics) {
     for (Vector& topic : topics_) topic = WithNoise(Vector(kDimensions));
   }
 
@@ -46,12 +47,13 @@ class VectorSource {
 
  private:
   Vector WithNoise(Vector vector) {
-    for (double& value : vector) value += noise_(random_);
+    for (double& value : vector) value += spread_ * noise_(random_);
     const double length = std::sqrt(Dot(vector.data(), vector.data()));
     for (double& value : vector) value /= length;
     return vector;
   }
 
+  const double spread_;
   std::mt19937_64 random_{3};
   std::normal_distribution<double> noise_{0, 1 / std::sqrt(double{kDimensions})};
   std::vector<Vector> topics_;
@@ -71,17 +73,15 @@ std::vector<Bytes> ExactNearest(const Vector& all, const Vector& query) {
   return ids;
 }
 
+// One vector a call, as the companion's memory adds them.
 void InsertVectors(quorvex::QuorvexEngine& engine, const Vector& all) {
-  const std::size_t count = all.size() / kDimensions;
-  for (std::size_t first = 0; first < count; first += kVectorsPerCommit) {
-    std::vector<std::pair<Bytes, Vector>> batch;
-    for (std::size_t i = first; i < std::min(first + kVectorsPerCommit, count); ++i) {
-      batch.emplace_back(IdOf(i), Vector(all.begin() + i * kDimensions, all.begin() + (i + 1) * kDimensions));
-    }
-    Transaction transaction = engine.GetTransaction();
-    transaction.VectorsInsert(kTable, batch);
-    transaction.Commit();
+  Transaction transaction = engine.GetTransaction();
+  for (std::size_t i = 0; i < all.size() / kDimensions; ++i) {
+    const auto first = all.begin() + i * kDimensions;
+    transaction.VectorsInsert(kTable, {{IdOf(i), Vector(first, first + kDimensions)}});
+    if (i % kVectorsPerCommit == 0) transaction.Commit();
   }
+  transaction.Commit();
 }
 
 // Random words, the first of the vocabulary far more often than the last.
@@ -105,7 +105,7 @@ class WordSource {
 }  // namespace
 
 VectorResults MeasureVectors(const Options& options) {
-  VectorSource source;
+  VectorSource source(options.spread);
   Vector all;
   for (std::size_t i = 0; i < options.vectors; ++i) std::ranges::copy(source.Next(), std::back_inserter(all));
   std::vector<Vector> queries(kQueries);

@@ -75,6 +75,8 @@ int main(int argc, char** argv) {
       ->excludes(json_flag);
   app.add_option("--rows", options.rows, "Rows in a table")->check(CLI::PositiveNumber);
   app.add_option("--vectors", options.vectors, "Vectors to search")->check(CLI::PositiveNumber);
+  app.add_option("--spread", options.spread, "Noise around a topic, relative to its length")
+      ->check(CLI::PositiveNumber);
   app.add_option("--documents", options.documents, "Documents to index")->check(CLI::PositiveNumber);
   app.add_option("--rounds", options.rounds, "Rounds to take the median of")->check(CLI::PositiveNumber);
   app.add_option("--folder", options.folder, "Where the files are made")->check(CLI::ExistingDirectory);
