@@ -9,9 +9,9 @@
 
 namespace scenes {
 
-// The hub's canvas lies between these two.
-inline constexpr int kChatStatusOrder = -1;
-inline constexpr int kChatPageOrder = 1;
+// Both lie under the hub's canvas, whose panels may open over the page.
+inline constexpr int kChatStatusOrder = -2;
+inline constexpr int kChatPageOrder = -1;
 
 // What the scene connects to its hub.
 struct Chat {
