@@ -60,7 +60,7 @@ Application::Application(const Options& options) : data_lock_(options.data_dir),
   Service<Screen>().Resize(options.width, options.height);
   Service<Input>();
   Service<Device>();
-  InstallStandIns();
+  InstallStandIns(analytics_reported);
   scenes::RegisterAll(Service<Scenes>());
   Service<Scenes>().Load(scenes::kFirstScene);
 }

@@ -1,10 +1,16 @@
 #include "scenes/catalog.h"
 
+#include "scenes/shell/shell_scenes.h"
+
 namespace scenes {
 
 void RegisterAll(platform::Scenes& scenes) {
   // Start-up and menus.
-  scenes.Register("Start", {[] {}});
+  scenes.Register("Start", {BuildStart});
+  scenes.Register("Loader", StartUpLoader());
+  scenes.Register("Games", {BuildGamesMenu});
+  scenes.Register("LoadingScene", WalkLoader());
+  scenes.Register("LoadingSceneBack", WalkBackLoader());
 
   // The companion.
 

@@ -4,6 +4,7 @@
 
 #include "platform/device/preferences.h"
 #include "platform/input/input.h"
+#include "platform/scene/clock.h"
 #include "platform/scene/guarded.h"
 
 namespace platform {
@@ -27,6 +28,11 @@ bool Device::OpenLink(const std::string& url) {
   }
   link_opened.Raise(url);
   return true;
+}
+
+void Device::SetCovered(bool covered) {
+  Service<Input>().Swallow(covered);
+  Service<Clock>().halted = covered;
 }
 
 void Device::SetInBackground(bool in_background) {

@@ -35,6 +35,10 @@ class Device : public System {
   // Raised for each accepted link. A real window hands web links on to the browser.
   Event<const std::string&> link_opened;
 
+  // For a full-screen view that is not the app's own, such as an ad. While it covers the app, game time
+  // stands and only widgets get input.
+  void SetCovered(bool covered);
+
   // For whoever runs the frames.
   void SetInBackground(bool in_background);
   void SetFocused(bool focused);

@@ -15,6 +15,7 @@ struct Clock {
   float scale = 1;
   int64_t frame = 0;
   bool in_physics_step = false;
+  bool halted = false;  // Game time stands, whatever the scale.
 };
 
 // Forgives the rounding of float durations, so that 0.1 s is three frames and not four.

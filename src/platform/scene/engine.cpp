@@ -59,7 +59,7 @@ void Engine::RunFrame(float seconds, const std::function<void()>& draw) {
 void Engine::AdvanceClock(float seconds) {
   Clock& clock = Service<Clock>();
   clock.real_delta = seconds;
-  clock.delta = seconds * clock.scale;
+  clock.delta = clock.halted ? 0 : seconds * clock.scale;
   clock.smooth_delta = clock.frame == 0 ? clock.delta : Lerp(clock.smooth_delta, clock.delta, 0.2f);
   clock.real_time += clock.real_delta;
   clock.game_time += clock.delta;

@@ -26,6 +26,7 @@ Server::Server() : http_(std::make_unique<httplib::Server>()) {
 
   AddSpeechRoutes(*http_);
   AddChatRoutes(*http_);
+  AddShellRoutes(*http_);
 
   const int port = http_->bind_to_any_port(kLoopback);
   if (port < 0) {
@@ -50,5 +51,7 @@ Server::~Server() {
 std::string Server::ChatUrl() const { return address_ + kChatPath; }
 
 std::string Server::EmbeddingsUrl() const { return address_ + kEmbeddingsPath; }
+
+std::string Server::FeedbackUrl() const { return address_ + kFeedbackPath; }
 
 }  // namespace standins

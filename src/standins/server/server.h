@@ -25,6 +25,8 @@ class Server {
   std::string SpeechUrl() const { return address_; }
   std::string ChatUrl() const;
   std::string EmbeddingsUrl() const;
+  std::string FeedbackUrl() const;
+  std::string CrossPromoUrl() const { return address_; }
 
  private:
   std::unique_ptr<httplib::Server> http_;
