@@ -1,6 +1,7 @@
 #include "scenes/catalog.h"
 
 #include "scenes/shell/shell_scenes.h"
+#include "scenes/walk/walk_scenes.h"
 
 namespace scenes {
 
@@ -15,6 +16,7 @@ void RegisterAll(platform::Scenes& scenes) {
   // The companion.
 
   // The walk world.
+  RegisterWalkScenes(scenes);
 
   // Puzzles.
 

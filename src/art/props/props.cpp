@@ -156,12 +156,15 @@ void MakeDrop(MeshBuilder& mesh, int) {
            HeightGradient(Rgb(0x1F9BF0), -0.4f, Rgb(0x9BE6FF), 0.5f));
 }
 
-void MakeFootprint(MeshBuilder& mesh, int) {
-  const Color clay = Rgb(0xFFE9A8);
-  mesh.Add(shapes::Ellipsoid({0.22f, 0.04f, 0.25f}, 12), clay, {.position = {0, 0, -0.25f}});
-  for (const float yaw : {-34.0f, 0.0f, 34.0f}) {
-    mesh.Add(shapes::Ellipsoid({0.1f, 0.04f, 0.23f}, 10), clay,
-             {.position = Heading(yaw) * 0.5f - Vec3(0, 0, 0.23f), .euler = {0, yaw, 0}});
+void MakeFish(MeshBuilder& mesh, int variant) {
+  const Color scales = Pick(variant, {0xFF8A2B, 0xFFD83B, 0xFF6FA5, 0x8A6BFF});
+  const Color fins = Lerp(scales, kWhite, 0.45f);
+  mesh.Add(shapes::Ellipsoid({0.14f, 0.27f, 0.37f}, 8), TopLit(fins, scales), {.position = {0, 0, 0.13f}});
+  mesh.Add(shapes::Ellipsoid({0.03f, 0.14f, 0.18f}, 4), fins, {.position = {0, 0.25f, 0.06f}});
+  for (const float side : {-1.0f, 1.0f}) {
+    mesh.Add(shapes::Ellipsoid({0.035f, 0.11f, 0.22f}, 4), fins,
+             {.position = {0, 0.11f * side, -0.32f}, .euler = {38 * side, 0, 0}});
+    mesh.Add(shapes::Sphere(0.055f, 5), Rgb(0x33203A), {.position = {0.1f * side, 0.06f, 0.32f}});
   }
 }
 
@@ -183,7 +186,7 @@ constexpr std::array<Recipe, kPropCount> kRecipes = {{
     {"Crate", MakeCrate},
     {"Star", MakeStar, 0.6f, 0x281C00},
     {"Drop", MakeDrop, 1, 0x08182A},
-    {"Footprint", MakeFootprint, 0, 0x302810},
+    {"Fish", MakeFish, 0.4f},
 }};
 
 const Recipe& RecipeOf(Prop prop) { return kRecipes[static_cast<size_t>(prop)]; }

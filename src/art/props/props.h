@@ -6,11 +6,11 @@
 
 namespace art {
 
-enum class Prop { kEgg, kNest, kApple, kCoin, kBone, kBall, kCrate, kStar, kDrop, kFootprint };
-inline constexpr int kPropCount = static_cast<int>(Prop::kFootprint) + 1;
+enum class Prop { kEgg, kNest, kApple, kCoin, kBone, kBall, kCrate, kStar, kDrop, kFish };
+inline constexpr int kPropCount = static_cast<int>(Prop::kFish) + 1;
 
 // A prop centred on the origin, one unit across its longest side. Flat ones (coin, star) face -z; the
-// footprint lies level. Eggs, apples and balls come in several colours, chosen by `variant`, which wraps.
+// fish swims to +z. Eggs, apples, balls and fish come in several colours, chosen by `variant`, which wraps.
 // Made on first use and then shared.
 platform::MeshRef PropMesh(Prop prop, int variant = 0);
 platform::Material PropMaterial(Prop prop);
