@@ -1,0 +1,34 @@
+#include "scenes/outdoor/outdoor_scene.h"
+
+#include "platform/device/settings.h"
+#include "scenes/outdoor/chat_builder.h"
+#include "scenes/outdoor/clearing.h"
+#include "scenes/outdoor/pet/pet_builder.h"
+#include "scenes/outdoor/stage.h"
+
+namespace scenes {
+namespace {
+
+using namespace platform;
+
+std::string ChosenPet() { return Service<Settings>().Get("pet"); }
+
+void BuildOutDoor() {
+  Object& camera = outdoor::AddStageCamera();
+  outdoor::BuildClearing();
+  const Chat chat = BuildChat();
+  outdoor::BuildPet(ChosenPet(), camera, *chat.repeat.AudioSoucePlay);
+}
+
+std::function<void()> PrepareOutDoor() {
+  return [pet = ChosenPet()] {
+    outdoor::WarmPet(pet);
+    outdoor::WarmClearing();
+  };
+}
+
+}  // namespace
+
+SceneRecipe OutDoorScene() { return {BuildOutDoor, PrepareOutDoor}; }
+
+}  // namespace scenes
