@@ -2,6 +2,7 @@
 
 #include "scenes/shell/shell_scenes.h"
 #include "scenes/walk/walk_scenes.h"
+#include "scenes/outdoor/outdoor_scene.h"
 
 namespace scenes {
 
@@ -14,6 +15,7 @@ void RegisterAll(platform::Scenes& scenes) {
   scenes.Register("LoadingSceneBack", WalkBackLoader());
 
   // The companion.
+  scenes.Register("OutDoor", OutDoorScene());
 
   // The walk world.
   RegisterWalkScenes(scenes);

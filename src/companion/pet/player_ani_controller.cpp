@@ -34,13 +34,15 @@ struct NamedTouch {
   std::string_view name;
   TouchType type;
 };
-constexpr NamedTouch kColliders[] = {
-    {"Head", kTouchHead}, {"Belly", kTouchBelly}, {"LeftFeet", kTouchLeftFeet}, {"RightFeet", kTouchRightFeet}};
+constexpr NamedTouch kColliders[] = {{"Head", kTouchHead},
+                                     {"Belly", kTouchBelly},
+                                     {"LeftFeet", kTouchLeftFeet},
+                                     {"RightFeet", kTouchRightFeet}};
 // A "_1" state is a turn that the opposite swipe has reversed.
-constexpr NamedTouch kTouchStates[] = {
-    {"touchHead", kTouchHead}, {"touchBelly", kTouchBelly}, {"touchFeet1", kTouchLeftFeet},
-    {"touchFeet2", kTouchRightFeet}, {"turnLeft", kSwipeLeft}, {"turnRight_1", kSwipeLeft},
-    {"turnRight", kSwipeRight}, {"turnLeft_1", kSwipeRight}};
+constexpr NamedTouch kTouchStates[] = {{"touchHead", kTouchHead},      {"touchBelly", kTouchBelly},
+                                       {"touchFeet1", kTouchLeftFeet}, {"touchFeet2", kTouchRightFeet},
+                                       {"turnLeft", kSwipeLeft},       {"turnRight_1", kSwipeLeft},
+                                       {"turnRight", kSwipeRight},     {"turnLeft_1", kSwipeRight}};
 
 TouchType TypeNamed(std::span<const NamedTouch> table, std::string_view name) {
   const auto found = std::ranges::find(table, name, &NamedTouch::name);
@@ -133,7 +135,8 @@ void PlayerAniController::ResetPlayerIdlePos() {
 // Touches.
 
 const Object* PlayerAniController::PartAt(Vec2 pixel) const {
-  const auto hit = Raycast(mainCamera->ScreenRay(pixel), kTouchReach, {.layers = LayerMask::Of(kPlayerAniLayer)});
+  const auto hit =
+      Raycast(mainCamera->ScreenRay(pixel), kTouchReach, {.layers = LayerMask::Of(kPlayerAniLayer)});
   return hit ? &hit->HitObject() : nullptr;
 }
 
@@ -238,7 +241,9 @@ void PlayerAniController::EndChatPause() {
 
 // Voice and eyes.
 
-bool PlayerAniController::IsCanSpeak() const { return !AudioSet->IsPlaying() && (IsIn("Idle") || IsIn("Talk")); }
+bool PlayerAniController::IsCanSpeak() const {
+  return !AudioSet->IsPlaying() && (IsIn("Idle") || IsIn("Talk"));
+}
 
 void PlayerAniController::PlayAudio(const Clip& clip, bool Repeat) {
   if (!clip || (!Repeat && AudioSet->IsPlaying() && AudioSet->clip == clip)) return;

@@ -21,7 +21,15 @@ inline constexpr int kPlayerAniLayer = 11;
 
 inline constexpr int kBigActionCount = 5;
 // The values of the animator's "TouchType".
-enum TouchType { kNoTouch, kTouchHead, kTouchBelly, kTouchLeftFeet, kTouchRightFeet, kSwipeLeft, kSwipeRight };
+enum TouchType {
+  kNoTouch,
+  kTouchHead,
+  kTouchBelly,
+  kTouchLeftFeet,
+  kTouchRightFeet,
+  kSwipeLeft,
+  kSwipeRight
+};
 inline constexpr int kTouchTypeCount = kSwipeRight;
 
 // The codes that the pet's events carry. A big action's is its number, from 1.
@@ -54,8 +62,8 @@ class PlayerAniController : public TalkingPet {
   EventHandler MoveComplete;
   EventHandler MovePrologue;
 
-  // For the hub. While anyone listens to `weather_wanted`, the first run opens with it instead of the hub; the
-  // listener must then show the hub and call StartChat.
+  // For the hub. While anyone listens to `weather_wanted`, the first run opens with it instead of the hub;
+  // the listener must then show the hub and call StartChat.
   platform::Event<> main_ui_wanted, weather_wanted, tired_panel_wanted;
 
   // Asks for a big action, from 1 to 5. It may bring an ad or the tired panel first.

@@ -36,18 +36,22 @@ struct Planted {
 };
 
 // Placed by hand: they frame the pet and leave the ground that its performances use.
-constexpr Planted kPlanted[] = {
-    {kPalm, 0, 2.05f, -3.0f, 4.3f},     {kPalm, 1, -2.9f, -6.2f, 4.4f},     {kPalm, 2, 4.3f, -8.5f, 3.6f},
-    {kPalm, 3, -4.6f, -2.4f, 4.2f},     {kTreeFern, 0, 4.2f, -2.4f, 2.9f},  {kRoundTree, 2, -6.4f, -9, 3.8f},
-    {kRoundTree, 1, 7, -7.5f, 3.9f},    {kCycad, 0, 3.0f, -6.0f, 1.5f},     {kCycad, 1, -3.7f, -4.4f, 1.3f},
-    {kBush, 1, -2.35f, -3.4f, 0.8f},    {kBush, 3, 3.1f, -3.6f, 0.9f},      {kBush, 0, -4.3f, -8.2f, 1.1f},
-    {kFern, 0, 1.85f, -2.4f, 0.7f},     {kFern, 2, -1.85f, -2.3f, 0.6f},    {kFern, 0, -1.12f, 1.75f, 0.55f},
-    {kFern, 1, 1.2f, 1.7f, 0.5f},       {kFern, 2, -2.8f, 0.2f, 0.8f},      {kFern, 0, 3.1f, 0.2f, 0.8f},
-    {kMushroom, 0, -1.45f, -1.3f, 0.4f}, {kMushroom, 0, -1.65f, -1.05f, 0.24f}, {kMushroom, 1, 2.7f, -1.5f, 0.45f},
-    {kRock, 0, 2.6f, -8.6f, 0.7f},      {kRock, 1, -2.9f, -9.6f, 0.6f},     {kRock, 0, -2.6f, -1.5f, 0.5f},
-    {kCrystal, 1, -2.2f, -5.2f, 0.6f},  {kReeds, 0, 3.2f, -10.6f, 1.1f},    {kReeds, 0, -2.2f, -10.6f, 1},
-    {kFlower, 0, 0.95f, 1.25f, 0.3f},   {kFlower, 1, -0.9f, 1.3f, 0.28f},   {kFlower, 2, 0.62f, 1.75f, 0.24f},
-    {kFlower, 3, -0.55f, 1.85f, 0.22f}, {kFlower, 2, -1.4f, -0.5f, 0.34f}};
+constexpr Planted kPlanted[] = {{kPalm, 0, 2.05f, -3.0f, 4.3f},      {kPalm, 1, -2.9f, -6.2f, 4.4f},
+                                {kPalm, 2, 4.3f, -8.5f, 3.6f},       {kPalm, 3, -4.6f, -2.4f, 4.2f},
+                                {kTreeFern, 0, 4.2f, -2.4f, 2.9f},   {kRoundTree, 2, -6.4f, -9, 3.8f},
+                                {kRoundTree, 1, 7, -7.5f, 3.9f},     {kCycad, 0, 3.0f, -6.0f, 1.5f},
+                                {kCycad, 1, -3.7f, -4.4f, 1.3f},     {kBush, 1, -2.35f, -3.4f, 0.8f},
+                                {kBush, 3, 3.1f, -3.6f, 0.9f},       {kBush, 0, -4.3f, -8.2f, 1.1f},
+                                {kFern, 0, 1.85f, -2.4f, 0.7f},      {kFern, 2, -1.85f, -2.3f, 0.6f},
+                                {kFern, 0, -1.12f, 1.75f, 0.55f},    {kFern, 1, 1.2f, 1.7f, 0.5f},
+                                {kFern, 2, -2.8f, 0.2f, 0.8f},       {kFern, 0, 3.1f, 0.2f, 0.8f},
+                                {kMushroom, 0, -1.45f, -1.3f, 0.4f}, {kMushroom, 0, -1.65f, -1.05f, 0.24f},
+                                {kMushroom, 1, 2.7f, -1.5f, 0.45f},  {kRock, 0, 2.6f, -8.6f, 0.7f},
+                                {kRock, 1, -2.9f, -9.6f, 0.6f},      {kRock, 0, -2.6f, -1.5f, 0.5f},
+                                {kCrystal, 1, -2.2f, -5.2f, 0.6f},   {kReeds, 0, 3.2f, -10.6f, 1.1f},
+                                {kReeds, 0, -2.2f, -10.6f, 1},       {kFlower, 0, 0.95f, 1.25f, 0.3f},
+                                {kFlower, 1, -0.9f, 1.3f, 0.28f},    {kFlower, 2, 0.62f, 1.75f, 0.24f},
+                                {kFlower, 3, -0.55f, 1.85f, 0.22f},  {kFlower, 2, -1.4f, -0.5f, 0.34f}};
 
 // Plants of one kind strewn over a band of distances from the pet.
 struct Strewn {
@@ -59,11 +63,11 @@ struct Strewn {
   float height;
 };
 constexpr Strewn kStrewn[] = {
-    {kGrass, 0, Detail::kNear, 70, 1.7f, 6, 0.2f},     {kGrass, 2, Detail::kFar, 130, 4, 12, 0.26f},
-    {kFlower, 0, Detail::kNear, 22, 2, 11, 0.3f},      {kFlower, 1, Detail::kNear, 22, 2, 11, 0.3f},
-    {kFlower, 2, Detail::kNear, 22, 2, 11, 0.3f},      {kBush, 0, Detail::kFar, 40, 16, 40, 1.2f},
-    {kPalm, 0, Detail::kNear, 26, 16, 42, 3.6f},       {kRoundTree, 0, Detail::kNear, 26, 24, 50, 3.2f},
-    {kRoundTree, 2, Detail::kNear, 14, 24, 50, 3},     {kConifer, 0, Detail::kFar, 110, 44, 80, 3.6f}};
+    {kGrass, 0, Detail::kNear, 70, 1.7f, 6, 0.2f}, {kGrass, 2, Detail::kFar, 130, 4, 12, 0.26f},
+    {kFlower, 0, Detail::kNear, 22, 2, 11, 0.3f},  {kFlower, 1, Detail::kNear, 22, 2, 11, 0.3f},
+    {kFlower, 2, Detail::kNear, 22, 2, 11, 0.3f},  {kBush, 0, Detail::kFar, 40, 16, 40, 1.2f},
+    {kPalm, 0, Detail::kNear, 26, 16, 42, 3.6f},   {kRoundTree, 0, Detail::kNear, 26, 24, 50, 3.2f},
+    {kRoundTree, 2, Detail::kNear, 14, 24, 50, 3}, {kConifer, 0, Detail::kFar, 110, 44, 80, 3.6f}};
 
 // Level as far as the lake's other shore, then rolling hills.
 float GroundHeight(Vec2 at) {
@@ -82,7 +86,8 @@ float Sandiness(Vec2 at) {
 
 Color GroundColor(Vec2 at) {
   const float distance = glm::length(at);
-  const Color meadow = Lerp(Rgb(0x4DB552), Rgb(0x96DA55), 0.5f + 0.6f * art::Noise(at, 2 + distance * 0.2f, 6));
+  const Color meadow =
+      Lerp(Rgb(0x4DB552), Rgb(0x96DA55), 0.5f + 0.6f * art::Noise(at, 2 + distance * 0.2f, 6));
   const Color sand = Lerp(Rgb(0xF2CF8A), Rgb(0xFCE6AE), 0.5f + 0.6f * art::Noise(at, 0.7f, 7));
   return Lerp(Lerp(meadow, sand, Sandiness(at)), Rgb(0x6F9FD8), SmoothStep(85, 120, distance));
 }
@@ -94,7 +99,8 @@ MeshRef MakeGround() {
   constexpr float kInnermost = 0.6f;
   MeshData data;
   for (int ring = 0; ring <= kRings; ++ring) {
-    const float radius = ring == 0 ? 0 : kInnermost * std::pow(kLandRadius / kInnermost, float(ring) / kRings);
+    const float radius =
+        ring == 0 ? 0 : kInnermost * std::pow(kLandRadius / kInnermost, float(ring) / kRings);
     for (uint32_t spoke = 0; spoke < kSpokes; ++spoke) {
       // The spokes crowd together behind the pet, where the camera looks.
       const float share = 2.0f * spoke / kSpokes - 1;
@@ -102,12 +108,13 @@ MeshRef MakeGround() {
       const Vec2 at = Vec2(std::sin(angle), -std::cos(angle)) * radius;
       const float height = GroundHeight(at);
       data.positions.emplace_back(at.x, height, at.y);
-      data.normals.push_back(
-          Normalized(Vec3(height - GroundHeight(at + Vec2(1, 0)), 1, height - GroundHeight(at + Vec2(0, 1)))));
+      data.normals.push_back(Normalized(
+          Vec3(height - GroundHeight(at + Vec2(1, 0)), 1, height - GroundHeight(at + Vec2(0, 1)))));
       data.colors.push_back(GroundColor(at));
       if (ring == kRings) continue;
       const uint32_t here = ring * kSpokes + spoke, next = ring * kSpokes + (spoke + 1) % kSpokes;
-      data.indices.insert(data.indices.end(), {here, next + kSpokes, here + kSpokes, here, next, next + kSpokes});
+      data.indices.insert(data.indices.end(),
+                          {here, next + kSpokes, here + kSpokes, here, next, next + kSpokes});
     }
   }
   return Mesh::Make(std::move(data));
@@ -130,7 +137,8 @@ void Strew(Object& clearing, const Strewn& kind, Random& random) {
     const Vec2 at(place.x, place.z);
     if (Sandiness(at) > 0 || glm::distance(place, kLake) < kLakeRadius * 1.25f) continue;
     place.y = GroundHeight(at);
-    scatter.Add(InWorld(place), random.Range(0.0f, 360.0f), kind.height * random.Range(0.8f, 1.25f) * kUnitsPerMetre);
+    scatter.Add(InWorld(place), random.Range(0.0f, 360.0f),
+                kind.height * random.Range(0.8f, 1.25f) * kUnitsPerMetre);
   }
 }
 

@@ -14,8 +14,8 @@ struct Pet {
   std::array<std::string, companion::kBigActionCount> action_icons;
 };
 
-// Builds the pet of that PlayerType name, with its performances, props and sequences. Its mouth follows its own
-// voice and `repeated_voice`.
+// Builds the pet of that PlayerType name, with its performances, props and sequences. Its mouth follows its
+// own voice and `repeated_voice`.
 Pet BuildPet(const std::string& type, platform::Object& camera, platform::Speaker& repeated_voice);
 
 // Makes its meshes ahead of time. Any thread may call.
