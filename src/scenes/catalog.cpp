@@ -1,8 +1,8 @@
 #include "scenes/catalog.h"
 
+#include "scenes/outdoor/outdoor_scene.h"
 #include "scenes/shell/shell_scenes.h"
 #include "scenes/walk/walk_scenes.h"
-#include "scenes/outdoor/outdoor_scene.h"
 
 namespace scenes {
 
