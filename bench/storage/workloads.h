@@ -12,7 +12,7 @@ namespace storage_bench {
 struct Options {
   std::size_t rows = 1'000'000;
   std::size_t vectors = 20'000;
-  double spread = 1;
+  double spread = 0.5;
   std::size_t documents = 20'000;
   int rounds = 5;
   // Not /tmp, which may lie in memory and then syncs for free.

@@ -15,18 +15,6 @@ static_assert(kMarker.size() == 18);
 
 }  // namespace
 
-Bytes LinkToBytes(Link link) {
-  Bytes bytes(sizeof(Link));
-  StoreBigEndian(bytes.data(), link, bytes.size());
-  return bytes;
-}
-
-Link LinkFromBytes(ByteSpan pointer) {
-  while (!pointer.empty() && pointer.front() == 0) pointer = pointer.subspan(1);
-  if (pointer.size() > kPointerLength) throw std::out_of_range("The bytes are not a pointer into a table.");
-  return LoadBigEndian(pointer.data(), pointer.size());
-}
-
 LTrieRootNode::Record LTrieRootNode::SerializeRootNode() const {
   Record record = {1, 1};
   StoreBigEndian(&record[kLinkOffset], LinkToZeroNode, kPointerLength);

@@ -12,11 +12,6 @@ namespace quorvex {
 using Link = std::int64_t;
 inline constexpr Link kNoLink = 0;
 
-// The eight big-endian bytes in which a link is handed to applications.
-Bytes LinkToBytes(Link link);
-// Takes any width. A number that does not fit a stored pointer raises std::out_of_range.
-Link LinkFromBytes(ByteSpan pointer);
-
 // Where a trie starts and how many keys it holds.
 struct LTrieRootNode {
   using Record = std::array<std::uint8_t, TrieSettings::ROOT_SIZE>;

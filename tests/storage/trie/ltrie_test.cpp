@@ -101,7 +101,7 @@ TEST_F(Trie, PartialWritesAndReads) {
   trie->SetOverWriteIsAllowed(false);
   EXPECT_EQ(trie->AddPartially(key, Text("xy"), 0).link, grown.link);
 
-  LTrieRow row = trie->GetDirect(LinkFromBytes(LinkToBytes(grown.link)), kLive, true);
+  LTrieRow row = trie->GetDirect(grown.link, kLive, true);
   EXPECT_EQ(row.GetPartialValue(7, 100, kLive), Text("7abcd"));
   EXPECT_EQ(row.GetPartialValue(12, 1, kLive), Bytes());
   EXPECT_EQ(row.GetPartialValue(13, 1, kLive), std::nullopt);

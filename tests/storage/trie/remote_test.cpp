@@ -62,7 +62,7 @@ TEST(RemoteClient, TakesOnlyWholeRepliesThatSayDone) {
   const Bed bed(eStorage::RemoteInstance);
   const auto storage = bed.OpenBytes();
   for (const Bytes& reply : {Bytes{255}, Bytes{7, 0, 0}, Bytes{1, 0}, Bytes()}) {
-    bed.remote->tamper = [&](Bytes& real) { real = reply; };
+    bed.remote->tamper = [reply](Bytes& real) { real = reply; };
     EXPECT_EQ(MessageOf([&] { storage->Table_Read(kLive, 0, 2); }),
               "Quorvex.Storage.RemoteInstance.RemoteInstanceCommander.DataFileRead: remote exception");
   }
