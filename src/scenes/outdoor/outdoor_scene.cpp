@@ -3,6 +3,7 @@
 #include "platform/device/settings.h"
 #include "scenes/outdoor/chat_builder.h"
 #include "scenes/outdoor/clearing.h"
+#include "scenes/outdoor/hub.h"
 #include "scenes/outdoor/pet/pet_builder.h"
 #include "scenes/outdoor/stage.h"
 
@@ -17,7 +18,8 @@ void BuildOutDoor() {
   Object& camera = outdoor::AddStageCamera();
   outdoor::BuildClearing();
   const Chat chat = BuildChat();
-  outdoor::BuildPet(ChosenPet(), camera, *chat.repeat.AudioSoucePlay);
+  const outdoor::Pet pet = outdoor::BuildPet(ChosenPet(), camera, *chat.repeat.AudioSoucePlay);
+  BuildHub(chat, pet.controller, pet.action_icons);
 }
 
 std::function<void()> PrepareOutDoor() {

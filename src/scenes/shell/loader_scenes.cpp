@@ -20,7 +20,7 @@ using art::Plant;
 namespace {
 
 constexpr Vec2 kBarPoint{0.5f, 0.2f};
-constexpr float kRunnerHeight = 2.1f;
+constexpr float kRunnerHeight = 2.9f;
 
 struct Planting {
   Plant plant;
@@ -36,7 +36,7 @@ constexpr Planting kPlantings[] = {
     {Plant::kConifer, {9, 0, 30}, 6, 0},         {Plant::kConifer, {-12, 0, 34}, 7, 1},
     {Plant::kConifer, {20, 0, 26}, 7, 2},        {Plant::kConifer, {-22, 0, 25}, 7, 0},
     {Plant::kBush, {3.6f, 0, 4}, 1.3f, 1},       {Plant::kBush, {-3.2f, 0, 6.4f}, 1.2f, 0},
-    {Plant::kCycad, {7.5f, 0, 2}, 1.8f, 0},      {Plant::kFern, {-3.2f, 0, 0.5f}, 1.1f, 0},
+    {Plant::kCycad, {7.5f, 0, 2}, 1.8f, 0},      {Plant::kFern, {-3.4f, 0, 1}, 1.1f, 0},
     {Plant::kRock, {1.2f, 0, 9}, 0.9f, 0},       {Plant::kMushroom, {2.4f, 0, 0.6f}, 0.6f, 0},
     {Plant::kFlower, {-1.2f, 0, 2.6f}, 0.6f, 0}, {Plant::kFlower, {0.7f, 0, 1.4f}, 0.55f, 1},
     {Plant::kFlower, {-5.5f, 0, -1}, 0.6f, 2},   {Plant::kFlower, {5, 0, -0.6f}, 0.6f, 3},
@@ -71,7 +71,7 @@ void AddMeadow() {
   Object& meadow = NewObject("Meadow");
   MeshBuilder ground;
   ground.Add(shapes::Plane({400, 200}, 4), Rgb(0x8FD450), {.position = {0, 0, 60}});
-  ground.Add(shapes::Ellipsoid({40, 0.02f, 1.5f}, 24), Rgb(0xF2D08A), {.position = {0, 0, -2.6f}});
+  ground.Add(shapes::Ellipsoid({40, 0.02f, 2}, 24), Rgb(0xF2D08A), {.position = {0, 0, -2.2f}});
   for (const Vec3& hill : {Vec3(-24, 6, 62), Vec3(28, 7, 58), Vec3(-60, 9, 66), Vec3(64, 6, 62)}) {
     ground.Add(shapes::Ellipsoid({22, hill.y, 12}, 24), Rgb(0x6FC45A), {.position = Flat(hill)});
   }
