@@ -4,6 +4,7 @@
 #include "storage/encoding/compression.h"
 #include "storage/engine/engine_bed.h"
 #include "storage/layers/text/index_layout.h"
+#include "storage/layers/text/text_deferred_indexer.h"
 #include "storage/layers/text/wabi.h"
 #include "storage/layers/text/words.h"
 
@@ -290,6 +291,31 @@ TEST_F(TextIndex, FailedBackgroundPassDoesNotStopLaterOnes) {
     t.Dispose();
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
+}
+
+TEST(TextQueue, DrainsVectorEntriesAndThoseOfTablesThatAreGone) {
+  const Bed bed;
+  const auto core = std::make_shared<EngineCore>(ConfigurationOn(bed.files));
+  const auto finished = std::make_shared<std::promise<void>>();
+  core->SetNotifier([finished](const std::string& notice, const std::any&) {
+    if (notice == "TextDefferedIndexingHasFinished") finished->set_value();
+  });
+  core->Start();
+  const auto queued = [&] {
+    return RowsOf(*bed.AfterRestart(Loss::kUnsynced).Open("db/_QuorvexTextIndexer"), kLive);
+  };
+  auto& indexer = static_cast<TextDeferredIndexer&>(*core->deferred_indexer);
+  indexer.Add({{"t", {1, 300}}});
+  indexer.Add({});
+  indexer.AddVectors({{"v", {2}}});
+  EXPECT_THAT(queued(), ElementsAre(testing::Pair(testing::SizeIs(10), Hex("01 76 01 02")),
+                                    testing::Pair(testing::SizeIs(8), Hex("01 74 02 01 AC02"))));
+
+  indexer.StartDefferedIndexing();
+  finished->get_future().get();
+  EXPECT_THAT(queued(), IsEmpty());
+  EXPECT_FALSE(core->scheme->IfUserTableExists("t"));
+  core->Dispose();
 }
 
 }  // namespace

@@ -144,6 +144,18 @@ TEST(Storage, RealFilesAreOpenToOneTableAtATime) {
   EXPECT_THAT(SystemFiles()->List(folder / "a/b"), testing::ElementsAre("1", "1.rhp", "1.rol"));
 }
 
+TEST(Storage, RestoresFromAnotherFileSystem) {
+  if (!std::filesystem::is_directory("/dev/shm")) GTEST_SKIP() << "There is no second file system.";
+  const ScratchFolder here;
+  const ScratchFolder elsewhere("/dev/shm");
+  const Bytes content(2'500'000, 5);
+  SystemFiles()->Open(elsewhere / "copy", FileAccess::kExclusive)->Write(0, content);
+  const auto storage = OpenStorage(here / "1", {}, {});
+  storage->RestoreTableFromTheOtherTable(elsewhere / "copy");
+  EXPECT_EQ(storage->Table_Read(kCommitted, 0, 1 << 22), content);
+  EXPECT_THAT(SystemFiles()->List(elsewhere / ""), testing::IsEmpty());
+}
+
 TEST(MemoryStorage, GrowsByItsRuleAndReadsUpToItsCapacity) {
   MemoryStorage fixed(1024, 102'400);
   fixed.Write_ByOffset(299'999, Bytes{9});

@@ -71,7 +71,8 @@ struct Bed {
 // A real folder that is removed afterwards.
 class ScratchFolder {
  public:
-  ScratchFolder() {
+  explicit ScratchFolder(const std::filesystem::path& parent = std::filesystem::temp_directory_path())
+      : path_(parent / "trie-XXXXXX") {
     if (!mkdtemp(path_.data())) throw std::runtime_error("No scratch folder.");
   }
   ~ScratchFolder() { std::filesystem::remove_all(path_); }
@@ -79,7 +80,7 @@ class ScratchFolder {
   std::string operator/(std::string_view name) const { return JoinPath(path_, name); }
 
  private:
-  std::string path_ = std::filesystem::temp_directory_path() / "trie-XXXXXX";
+  std::string path_;
 };
 
 }  // namespace quorvex::test
