@@ -3,6 +3,7 @@
 #include "scenes/outdoor/outdoor_scene.h"
 #include "scenes/shell/shell_scenes.h"
 #include "scenes/walk/walk_scenes.h"
+#include "scenes/puzzles/puzzle_scenes.h"
 
 namespace scenes {
 
@@ -21,6 +22,12 @@ void RegisterAll(platform::Scenes& scenes) {
   RegisterWalkScenes(scenes);
 
   // Puzzles.
+  scenes.Register("GameDrawLine", puzzles::DrawLineScene());
+  scenes.Register("GameMath", puzzles::MathScene());
+  scenes.Register("Game2048", puzzles::TilesScene());
+  scenes.Register("GameMemory", puzzles::MemoryScene());
+  scenes.Register("GameMole", puzzles::MoleScene());
+  scenes.Register("GameJump", puzzles::JumpScene());
 
   // Arcade games.
 }

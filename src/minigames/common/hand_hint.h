@@ -15,6 +15,9 @@ class HandHint : public platform::Component {
   // none hides the hand.
   using Gesture = std::function<std::vector<platform::Vec2>()>;
 
+  // Sends it away as a touch does.
+  void Postpone() { wait_ = idle_seconds; }
+
   Gesture gesture;
   float idle_seconds = 4;
 

@@ -1,0 +1,98 @@
+#include "minigames/common/hand_hint.h"
+#include "minigames/common/panels.h"
+#include "minigames/puzzles/g2048/game.h"
+#include "scenes/puzzles/common/board_stage.h"
+#include "scenes/puzzles/common/dressing.h"
+#include "scenes/puzzles/common/result.h"
+#include "scenes/puzzles/g2048/tile_art.h"
+#include "scenes/puzzles/puzzle_scenes.h"
+
+namespace scenes::puzzles {
+namespace {
+
+using namespace minigames;
+using namespace minigames::Game2048;
+using namespace platform;
+
+constexpr char kBuddy[] = "Brannic";
+constexpr char kMusic[] = "music_puzzle";
+constexpr Vec3 kBoardMiddle{0.05f, 1.05f, 0};
+
+// A swipe that brings two tiles together or, failing that, moves any.
+std::vector<Vec2> SuggestedSwipe(const Game& game) {
+  if (game.gameState != GameStates::waitingForInput || game.Game_IsExit->IsActive()) return {};
+  std::optional<Slide> best;
+  for (const Movement movement : {Movement::left, Movement::down, Movement::right, Movement::up}) {
+    for (const Slide& slide : TileBoard(game.grid).Move(movement)) {
+      if (!best || slide.merged_value > best->merged_value) best = slide;
+    }
+  }
+  if (!best) return {};
+  return {ScreenPoint(game.TilePosition(best->from)), ScreenPoint(game.TilePosition(best->to))};
+}
+
+void Celebrate(Game& game, Buddy& buddy, const Slide& slide, bool is_new_rank) {
+  const Vec3 at = game.TilePosition(slide.to);
+  Pop(game.TileAt(slide.to)->object());
+  PlaySound("merge", 0.8f + 0.07f * std::log2(static_cast<float>(slide.merged_value)), 0.7f);
+  Burst(is_new_rank ? art::Effect::kConfetti : art::Effect::kStars, at, is_new_rank ? 0.9f : 0.6f);
+  if (const int coins = CoinsForMerge(slide.merged_value)) {
+    FlyToCounter(*game._text_coin, ScreenPoint(at), coins);
+    PlaySound("coin");
+    is_new_rank ? buddy.Cheer() : buddy.Hop();
+  } else {
+    is_new_rank ? buddy.Hop() : buddy.Nod();
+  }
+}
+
+void AddReactions(Game& game, Buddy& buddy) {
+  game.moved.Subscribe(buddy, [&buddy](bool changed) {
+    PlaySound(changed ? "slide" : "thud", 1, 0.7f);
+    if (!changed) buddy.Oops();
+  });
+  game.merged.Subscribe(buddy, [&game, &buddy](const Slide& slide) {
+    const auto is_rival = [&](Cell cell) { return cell != slide.to && game.grid.At(cell) >= game.grid.At(slide.to); };
+    Celebrate(game, buddy, slide, std::ranges::none_of(TileBoard::Cells(), is_rival));
+  });
+}
+
+void AddInterface(Game& game, BoardStage& stage) {
+  Object& canvas = NewCanvas();
+  const Hud hud = AddHud(canvas);
+  stage.hud = hud.root.Get<Widget>();
+  game._text_Score = hud.score;
+  game._text_coin = hud.coins;
+  game._text_Best = hud.best;
+  OnClick(hud.exit, game, &Game::ButtonIsExitGame);
+  AddHandHint(canvas, [&game] { return SuggestedSwipe(game); }).idle_seconds = 6;
+
+  const ResultPanel result = AddPuzzleResult(canvas, kBuddy);
+  game.Game_Over = result.root;
+  game._text_over_score = result.score;
+  game._text_over_coin = result.coins;
+  game._text_over_bestscore = result.best;
+  OnClick(result.again, game, &Game::RestartGame);
+  OnClick(result.leave, game, &Game::ExitGame);
+
+  const Question question = AddExitQuestion(canvas);
+  game.Game_IsExit = question.root;
+  OnClick(question.yes, game, &Game::ButtonYes);
+  OnClick(question.no, game, &Game::ButtonNo);
+}
+
+void Build() {
+  BoardStage& stage = AddBoardStage(
+      {.setting = Desert(), .buddy = kBuddy, .frame = Rgb(0xD98A4E), .face = Rgb(0x9A5B45), .middle = kBoardMiddle});
+  Game& game = NewObject("Game").Add<Game>();
+  game.slider = TileTemplate();
+  game.cell = TileCellTemplate();
+  AddMusic(game.object(), kMusic);
+  AddInterface(game, stage);
+  AddReactions(game, *stage.buddy);
+}
+
+}  // namespace
+
+SceneRecipe TilesScene() { return RecipeOf(Build, {{kBuddy}, TileCreatures(), {kMusic}}); }
+
+}  // namespace scenes::puzzles
