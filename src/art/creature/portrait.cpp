@@ -36,7 +36,8 @@ TextureRef Portrait(const Look& look, const PortraitOptions& options) {
   const Vec3 middle = Lerp(body.Center(), turn * model.rig.skull, options.closeness);
 
   // The picture is one unit across at the booth's origin.
-  Object& booth = NewObject("PortraitBooth").SetPosition(kFirstBooth + kBoothSpacing * Service<Booths>().Next() * kRight);
+  Object& booth =
+      NewObject("PortraitBooth").SetPosition(kFirstBooth + kBoothSpacing * Service<Booths>().Next() * kRight);
   Object& sitter = booth.AddChild("Sitter").SetLocalPose(-middle / across, turn, Vec3(1 / across));
   Figure& figure = AddFigure(sitter, look, {.skin = options.skin, .blob_shadow = false});
   figure.BodyView().details = figure.EyesView().details = {};

@@ -17,8 +17,8 @@ struct PortraitOptions {
   Color backdrop_tint{};
 };
 
-// A picture of a creature in the present scene's light, for a sprite or a widget of that scene. It is taken in
-// the next frame that is drawn.
+// A picture of a creature in the present scene's light, for a sprite or a widget of that scene. It is taken
+// in the next frame that is drawn.
 platform::TextureRef Portrait(const Look& look, const PortraitOptions& options = {});
 
 }  // namespace art

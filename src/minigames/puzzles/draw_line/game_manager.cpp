@@ -53,14 +53,16 @@ void GameManager::RayCast(ClickType clickType) {
     drawDraggingElement = true;
     dragging_element_->GetInChildren<Particles>()->Play();
     if (const Line* line = board->CurrentLine())
-      dragging_element_->Get<SpriteView>()->material.color = color_cell[line->index].WithAlpha(gridCellTopBackgroundAlpha);
+      dragging_element_->Get<SpriteView>()->material.color =
+          color_cell[line->index].WithAlpha(gridCellTopBackgroundAlpha);
     return;
   }
 
   const Line& line = *board->CurrentLine();
   const LineBoard::Step step = board->GridCellClickMoved(cell);
   ShowBoard();
-  if (effectsAudioSource && step == LineBoard::Step::kExtended) effectsAudioSource->PlayOneShot(waterBubbleSFX);
+  if (effectsAudioSource && step == LineBoard::Step::kExtended)
+    effectsAudioSource->PlayOneShot(waterBubbleSFX);
   if (step != LineBoard::Step::kConnected) return;
   if (effectsAudioSource) effectsAudioSource->PlayOneShot(connectedSFX);
   Release();
@@ -78,7 +80,8 @@ void GameManager::Release() {
 
 void GameManager::DrawDraggingElement() {
   dragging_element_->Get<SpriteView>()->SetEnabled(true);
-  if (const std::optional<Vec3> point = PointerOnPlane(draggingElementZPosition)) dragging_element_->SetPosition(*point);
+  if (const std::optional<Vec3> point = PointerOnPlane(draggingElementZPosition))
+    dragging_element_->SetPosition(*point);
 }
 
 void GameManager::ShowBoard() {
@@ -91,7 +94,8 @@ void GameManager::ShowBoard() {
     const bool is_joined = cell.currentlyUsed && board->gridLines[cell.gridLineIndex].completedLine;
     SpriteView& background = *Handle(cells_[cell.index]->Child("background"))->Get<SpriteView>();
     background.SetEnabled(is_joined);
-    if (is_joined) background.material.color = color_cell[cell.gridLineIndex].WithAlpha(gridCellTopBackgroundAlpha);
+    if (is_joined)
+      background.material.color = color_cell[cell.gridLineIndex].WithAlpha(gridCellTopBackgroundAlpha);
     if (cell.isEmpty) continue;
     const Level::DotsPair& pair = currentLevel.dotsPairs[cell.elementPairIndex];
     ContentOf(cell.index)->Get<SpriteView>()->material.texture = is_joined ? pair.connectSprite : pair.sprite;

@@ -22,12 +22,13 @@ class GameManager : public platform::Component {
   platform::Object* ContentOf(int index) const;
 
   platform::Handle<platform::Camera> PlayerCamera;  // switched off when the time is up
-  platform::Template cellTemplate;      // one unit square: an Area, and a child "background" with a SpriteView
-  platform::Template lineTemplate;      // a LineStroke
-  platform::Template contentTemplate;   // a SpriteView, and a child "Number" with a Label
+  platform::Template cellTemplate;     // one unit square: an Area, and a child "background" with a SpriteView
+  platform::Template lineTemplate;     // a LineStroke
+  platform::Template contentTemplate;  // a SpriteView, and a child "Number" with a Label
   platform::Template draggingTemplate;  // a SpriteView, and a child "ColorsEffect" with Particles
   float gridCellTopBackgroundAlpha = 0.5f, draggingElementAlpha = 0.47f;
-  float gridCellZPosition = 0, gridLineZPosition = -2, cellContentZPosition = -5, draggingElementZPosition = -6;
+  float gridCellZPosition = 0, gridLineZPosition = -2, cellContentZPosition = -5,
+        draggingElementZPosition = -6;
   float gridLineWidthFactor = 0.5f, cellContentScaleFactor = 0.7f, draggingElementScaleFactor = 1;
   // Found by name unless set.
   platform::Handle<platform::Object> grid, gridContentsTransform, gridLinesTransfrom;

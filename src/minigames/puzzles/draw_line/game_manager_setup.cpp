@@ -33,7 +33,8 @@ void GameManager::OnEnable() {
     CreateNewLevel();
   } catch (const std::exception&) {
     board.reset();
-    LogError("Make sure you have selected a level, and there are no empty references in GameManager component");
+    LogError(
+        "Make sure you have selected a level, and there are no empty references in GameManager component");
   }
 }
 
@@ -52,7 +53,8 @@ void GameManager::InitData() {
   GameDrawLineData& run = Service<GameDrawLineData>();
   const Object* mission = obj_value->Child(fmt::format("Mission-{}", run.Current_Big_Level + 1));
   Mission::wantedMission = mission ? mission->Get<Mission>() : nullptr;
-  run.Current_Big_Level_Count = static_cast<int>(Mission::wantedMission->levelsManagerComponent->levels.size());
+  run.Current_Big_Level_Count =
+      static_cast<int>(Mission::wantedMission->levelsManagerComponent->levels.size());
   wantlevel_id = run.Wantlevel_id;
 }
 
@@ -96,7 +98,8 @@ void GameManager::SettingUpPairs() {
   const Vec3 cell = cells_.at(0)->LocalScale();
   const float scale = cellContentScaleFactor * std::max(cell.x, cell.y) / std::min(cell.x, cell.y);
   for (size_t i = 0; i < currentLevel.dotsPairs.size(); ++i) {
-    const int first = currentLevel.dotsPairs[i].firstDot.index, second = currentLevel.dotsPairs[i].secondDot.index;
+    const int first = currentLevel.dotsPairs[i].firstDot.index,
+              second = currentLevel.dotsPairs[i].secondDot.index;
     CreateContent(first, scale, fmt::format("Pair{}-FirstElement", i + 1));
     CreateContent(second, scale, fmt::format("Pair{}-SecondElement", i + 1));
     CreateGridLine(scale * gridLineWidthFactor, color_cell.at(i), fmt::format("Line {}-{}", first, second));
@@ -118,7 +121,8 @@ void GameManager::CreateContent(int cell, float scale, std::string name) {
 }
 
 void GameManager::CreateGridLine(float width, Color color, std::string name) {
-  LineStroke& stroke = *Make(lineTemplate, *gridLinesTransfrom).SetName(std::move(name)).SetTag(kLineTag).Get<LineStroke>();
+  LineStroke& stroke =
+      *Make(lineTemplate, *gridLinesTransfrom).SetName(std::move(name)).SetTag(kLineTag).Get<LineStroke>();
   stroke.SetWidth(width);
   stroke.SetColor(color);
   strokes_.emplace_back(stroke);

@@ -16,15 +16,16 @@ struct Plan {
   int first_pairs, last_pairs;
   int first_cells, last_cells;
 };
-constexpr Plan kPlans[kMissionCount] = {{4, 2, 3, 6, 14}, {5, 3, 4, 14, 21}, {6, 4, 5, 21, 28}, {7, 5, 6, 28, 36}};
+constexpr Plan kPlans[kMissionCount] = {
+    {4, 2, 3, 6, 14}, {5, 3, 4, 14, 21}, {6, 4, 5, 21, 28}, {7, 5, 6, 28, 36}};
 
 constexpr int kShortestRoute = 3;
 constexpr int kUnreached = -1;
 
 // The shortest way over free cells from `start` to a random cell that makes it `length` cells long. It is
 // straight where it can be, and bends round the routes made before.
-std::optional<std::vector<int>> FindRoute(const LineBoard& grid, const std::vector<bool>& taken, int start, int length,
-                                          Random& random) {
+std::optional<std::vector<int>> FindRoute(const LineBoard& grid, const std::vector<bool>& taken, int start,
+                                          int length, Random& random) {
   std::vector<int> came_from(taken.size(), kUnreached);
   std::vector<int> frontier = {came_from[start] = start};
   for (int step = 1; step < length; ++step) {
@@ -76,7 +77,8 @@ std::vector<Level> MakeLevels(int mission) {
     const float share = static_cast<float>(levels.size()) / (kLevelsPerMission - 1);
     const int pairs = platform::RoundToInt(platform::Lerp(plan.first_pairs, plan.last_pairs, share));
     const int cells = platform::RoundToInt(platform::Lerp(plan.first_cells, plan.last_cells, share));
-    if (std::optional<Level> level = TryLevel(grid, pairs, cells, random)) levels.push_back(std::move(*level));
+    if (std::optional<Level> level = TryLevel(grid, pairs, cells, random))
+      levels.push_back(std::move(*level));
   }
   return levels;
 }

@@ -4,14 +4,17 @@
 
 namespace minigames::GameDrawLine {
 
-bool GridCell::OneOfAdjacents(int adjacentIndex) const { return std::ranges::count(adjacents, adjacentIndex) > 0; }
+bool GridCell::OneOfAdjacents(int adjacentIndex) const {
+  return std::ranges::count(adjacents, adjacentIndex) > 0;
+}
 
 void GridCell::Reset() {
   currentlyUsed = false;
   if (isEmpty) tragetIndex = gridLineIndex = kNone;
 }
 
-LineBoard::LineBoard(int rows, int columns, const Level& level) : numberOfRows(rows), numberOfColumns(columns) {
+LineBoard::LineBoard(int rows, int columns, const Level& level)
+    : numberOfRows(rows), numberOfColumns(columns) {
   for (int index = 0; index < rows * columns; ++index) {
     gridCells.push_back({.index = index});
     DefineAdjacents(index / columns, index % columns);
@@ -90,7 +93,8 @@ void LineBoard::ClearPath(Line& line) {
 }
 
 void LineBoard::RemoveElements(Line& line, int cell) {
-  for (; !line.path.empty() && line.path.back() != cell; line.path.pop_back()) gridCells[line.path.back()].Reset();
+  for (; !line.path.empty() && line.path.back() != cell; line.path.pop_back())
+    gridCells[line.path.back()].Reset();
 }
 
 bool LineBoard::IsSolved() const { return std::ranges::all_of(gridLines, &Line::completedLine); }

@@ -14,7 +14,7 @@ struct GridCell {
 
   int index = 0;
   bool currentlyUsed = false;
-  bool isEmpty = true;  // not a dot
+  bool isEmpty = true;      // not a dot
   int tragetIndex = kNone;  // the dot that a line through this cell is heading for
   int gridLineIndex = kNone;
   int elementPairIndex = kNone;

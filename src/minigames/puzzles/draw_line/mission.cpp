@@ -17,7 +17,8 @@ void Mission::InitMission() {
   if (levelsManagerComponent) {
     rowsNumber = std::min(levelsManagerComponent->numberOfRows, LevelsManager::rowsLimit);
     colsNumber = std::min(levelsManagerComponent->numberOfCols, LevelsManager::colsLimit);
-    if (missionTitle.empty() || missionTitle == kUntitled) missionTitle = fmt::format("{}x{}", rowsNumber, colsNumber);
+    if (missionTitle.empty() || missionTitle == kUntitled)
+      missionTitle = fmt::format("{}x{}", rowsNumber, colsNumber);
   }
   LogInfo("Setting up Mission <b>{}</b> of ID {}", missionTitle, ID);
 

@@ -1,8 +1,8 @@
 #include "minigames/puzzles/g2048/game.h"
 
 #include "app/services/ads/ads.h"
-#include "minigames/common/leave.h"
 #include "minigames/common/hud.h"
+#include "minigames/common/leave.h"
 #include "platform/input/input.h"
 
 namespace minigames::Game2048 {
@@ -41,7 +41,9 @@ void Game::OnFrame() {
   // In every state: a swipe that begins while tiles still slide must not be measured from the one before.
   if (input.PointerPressed()) firstPressPos = input.PointerPosition();
 
-  const auto is_still = [](const Tile* tile) { return !tile || tile->object().Get<TileAnimator>()->isFinished(); };
+  const auto is_still = [](const Tile* tile) {
+    return !tile || tile->object().Get<TileAnimator>()->isFinished();
+  };
   switch (gameState) {
     case GameStates::loaded:
       ClearBoard();

@@ -31,6 +31,8 @@ void TileAnimator::animatePositionChange() {
   });
 }
 
-void TileAnimator::entryAnimation() { TweenScale(object(), kFullScale, kEntrySeconds).Easing(Ease::kOutBack); }
+void TileAnimator::entryAnimation() {
+  TweenScale(object(), kFullScale, kEntrySeconds).Easing(Ease::kOutBack);
+}
 
 }  // namespace minigames::Game2048

@@ -5,7 +5,8 @@ namespace {
 
 // The cell of a line that is `distance` from the edge towards which the tiles move.
 Cell CellOf(Movement movement, int line, int distance) {
-  const int along = movement == Movement::right || movement == Movement::down ? SIZE - 1 - distance : distance;
+  const int along =
+      movement == Movement::right || movement == Movement::down ? SIZE - 1 - distance : distance;
   return movement == Movement::left || movement == Movement::right ? Cell{along, line} : Cell{line, along};
 }
 

@@ -17,7 +17,8 @@ class CameraController : public platform::Component {
 
   void OnAfterFrame() override {
     const float lag = originalDeltaZ - gameManager->jumpDistance - DeltaZ();
-    if (lag > 0 && !gameManager->gameOver) object().Move(lag * platform::Time::SmoothDelta() * platform::kForward);
+    if (lag > 0 && !gameManager->gameOver)
+      object().Move(lag * platform::Time::SmoothDelta() * platform::kForward);
   }
 
   float originalDeltaZ = 0;

@@ -4,7 +4,8 @@
 
 namespace minigames::GameJump {
 
-// The starting platform, beside a View. It slides in for the character to drop on, and away after the first hop.
+// The starting platform, beside a View. It slides in for the character to drop on, and away after the first
+// hop.
 class FirstPlaneController : public platform::Component, public platform::VisibilityListener {
  public:
   platform::Handle<PlayerController> playerController;

@@ -63,7 +63,9 @@ void GoldController::OnTriggerEnter(Collider& other) {
   Tovma::SoundManager& sounds = *Tovma::SoundManager::Instance;
   sounds.PlaySound(sounds.hitItem);
   Tovma::CoinManager::Instance->AddCoins(1);
-  Instantiate(player->particle, object().Position(), Euler(-90, 0, 0)).SetParent(&player->object()).Destroy(kEffectSeconds);
+  Instantiate(player->particle, object().Position(), Euler(-90, 0, 0))
+      .SetParent(&player->object())
+      .Destroy(kEffectSeconds);
   object().Destroy();
 }
 

@@ -70,8 +70,8 @@ Routine PlayerController::Travel() {
 void PlayerController::OnAnimationEnd() {
   Stop(travel_);
   object().SetPosition(destination_);
-  const std::optional<Hit> below =
-      Raycast({destination_ + kProbeHeight * kUp, -kUp}, kProbeLength, {.triggers = false, .ignore = &object()});
+  const std::optional<Hit> below = Raycast({destination_ + kProbeHeight * kUp, -kUp}, kProbeLength,
+                                           {.triggers = false, .ignore = &object()});
   const bool is_landing = below && below->HitObject().Tag() == kLandingTag;
   PlaneController* plane = is_landing ? below->HitObject().GetInParents<PlaneController>() : nullptr;
   if (!plane) {

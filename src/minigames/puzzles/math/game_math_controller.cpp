@@ -1,8 +1,8 @@
 #include "minigames/puzzles/math/game_math_controller.h"
 
 #include "app/services/ads/ads.h"
-#include "minigames/common/leave.h"
 #include "minigames/common/hud.h"
+#include "minigames/common/leave.h"
 #include "minigames/common/little_game_data.h"
 #include "minigames/puzzles/math/sound_controller.h"
 #include "platform/device/device.h"

@@ -30,7 +30,8 @@ class GameMathController : public platform::Component {
   platform::Handle<platform::Label> scoreValue, coinValue, bestScoreValue;
   platform::Handle<platform::Label> ResultScoreValue, ResultCoinValue, ResultHigthScoreValue;
   platform::Handle<platform::Label> expression;
-  std::array<platform::Handle<platform::Label>, kAnswerCount> answers;  // each the child of a coloured Graphic
+  std::array<platform::Handle<platform::Label>, kAnswerCount>
+      answers;  // each the child of a coloured Graphic
   std::array<platform::Color, kAnswerCount> randomColors;
 
   Sum question;

@@ -1,9 +1,9 @@
 #include "minigames/puzzles/memory/game_memory_controller.h"
 
-#include "app/services/player_prefs_key.h"
 #include "app/services/ads/ads.h"
-#include "minigames/common/leave.h"
+#include "app/services/player_prefs_key.h"
 #include "minigames/common/hud.h"
+#include "minigames/common/leave.h"
 #include "minigames/common/pointer_on_plane.h"
 #include "platform/audio/speaker.h"
 #include "platform/input/input.h"
@@ -74,8 +74,10 @@ void GameMemeoyController::CreateCard(int index, const TextureRef& back) {
   AddPicture(body, "CardBack", back, kBackOrder);
 
   const Vec2 place = deck.SlotOf(index) * (back->Size() + Vec2(cardsPadding));
-  card.destination = destinations_->AddChild("Destination").SetTag("GameTag2").SetLocalPosition(Vec3(place, 0));
-  if (shadow) card.shadow = AddPicture(*deck_parent_, "CardShadow", spriteCardShadow, kShadowOrder).SetTag("GameTag3");
+  card.destination =
+      destinations_->AddChild("Destination").SetTag("GameTag2").SetLocalPosition(Vec3(place, 0));
+  if (shadow)
+    card.shadow = AddPicture(*deck_parent_, "CardShadow", spriteCardShadow, kShadowOrder).SetTag("GameTag3");
   cards_.emplace_back(card);
 }
 

@@ -12,7 +12,8 @@
 
 namespace minigames::GameMemory {
 
-// Deals decks onto the plane z = 0 and plays them, with the Speaker beside it. Coins are paid at game over only.
+// Deals decks onto the plane z = 0 and plays them, with the Speaker beside it. Coins are paid at game over
+// only.
 class GameMemeoyController : public platform::Component {
  public:
   void RestartGame();

@@ -19,14 +19,16 @@ bool MoleController::Hit() {
 void MoleController::OnFrame() {
   switch (state) {
     case State::UP:
-      if (object().MoveLocally(moveSpeed * kUp).Position().y > kRaisedHeight) StopAt(kRaisedHeight, State::ON_GROUND);
+      if (object().MoveLocally(moveSpeed * kUp).Position().y > kRaisedHeight)
+        StopAt(kRaisedHeight, State::ON_GROUND);
       break;
     case State::ON_GROUND:
       tmpTime += Time::Delta();
       if (tmpTime > waitTime) state = State::DOWN;
       break;
     case State::DOWN:
-      if (object().MoveLocally(-moveSpeed * kUp).Position().y < kHiddenHeight) StopAt(kHiddenHeight, State::UNDER_GROUND);
+      if (object().MoveLocally(-moveSpeed * kUp).Position().y < kHiddenHeight)
+        StopAt(kHiddenHeight, State::UNDER_GROUND);
       break;
     case State::UNDER_GROUND:
       break;

@@ -60,7 +60,12 @@ StateGraphRef BuddyGraph(const Look& look) {
         {1.1f, kCrouched + kArmsUp + turned, Ease::kInQuad},
         {1.4f, kGlad + kArmsUp + turned + Posture{.squint = 1}},
         {1.8f, kAttentive + turned}}},
-      {"Oops", {{0, kAttentive}, {0.18f, Shaking(22)}, {0.4f, Shaking(-22)}, {0.62f, Shaking(14)}, {1.1f, kAttentive}}}};
+      {"Oops",
+       {{0, kAttentive},
+        {0.18f, Shaking(22)},
+        {0.4f, Shaking(-22)},
+        {0.62f, Shaking(14)},
+        {1.1f, kAttentive}}}};
   StateGraph graph;
   graph.State("Idle", [&look] { return IdleClip(look); });
   for (const auto& act : acts) {
@@ -92,8 +97,8 @@ void Buddy::OnFrame() {
   if (!camera) return;
   watching_ = input.PointerHeld() ? kWatchSeconds : watching_ - Time::Delta();
   const float depth = kFingerNearness * camera->WorldToScreen(Head()).z;
-  object().Get<Figure>()->GetFace().LookAt(watching_ > 0 ? camera->ScreenToWorld(input.PointerPosition(), depth)
-                                                         : camera->object().Position());
+  object().Get<Figure>()->GetFace().LookAt(
+      watching_ > 0 ? camera->ScreenToWorld(input.PointerPosition(), depth) : camera->object().Position());
 }
 
 Buddy& AddBuddy(Object& object, const Look& look, float height, int skin) {

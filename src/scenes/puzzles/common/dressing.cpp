@@ -15,7 +15,9 @@ using namespace platform;
 constexpr float kMusicVolume = 0.45f;
 constexpr int kEffectOrder = 20;
 
-TextureRef Drawing(std::string_view name, int pixels) { return Texture::FromAsset(fmt::format("minigames/{}.svg", name), pixels); }
+TextureRef Drawing(std::string_view name, int pixels) {
+  return Texture::FromAsset(fmt::format("minigames/{}.svg", name), pixels);
+}
 
 Speaker& AddMusic(Object& object, std::string_view sound, bool plays) {
   Speaker& music = object.Add<Speaker>(Sound(sound), Speaker::kLoop);

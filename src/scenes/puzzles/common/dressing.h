@@ -24,8 +24,8 @@ void Burst(art::Effect effect, platform::Vec3 position, float scale = 1);
 void Pop(platform::Object& object, float from = 1.3f);
 
 // A plant with a soft shadow below it.
-platform::Object& AddShadedPlant(platform::Object& parent, art::Plant plant, platform::Vec3 position, float height,
-                                 int variant, art::Detail detail = art::Detail::kNear);
+platform::Object& AddShadedPlant(platform::Object& parent, art::Plant plant, platform::Vec3 position,
+                                 float height, int variant, art::Detail detail = art::Detail::kNear);
 
 // What to make on a worker while a scene loads.
 struct Cast {

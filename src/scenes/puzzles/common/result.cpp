@@ -8,9 +8,10 @@ namespace scenes::puzzles {
 
 using namespace platform;
 
-minigames::ResultPanel AddPuzzleResult(Object& canvas, std::string_view pet, int skin, std::string_view fanfare,
-                                       Sprite score_icon) {
-  constexpr art::Posture kCheering{.head_roll = 8, .jaw = 0.7f, .smile = 1, .left_arm = {70, 35}, .right_arm = {70, 35}, .tail_yaw = 70};
+minigames::ResultPanel AddPuzzleResult(Object& canvas, std::string_view pet, int skin,
+                                       std::string_view fanfare, Sprite score_icon) {
+  constexpr art::Posture kCheering{
+      .head_roll = 8, .jaw = 0.7f, .smile = 1, .left_arm = {70, 35}, .right_arm = {70, 35}, .tail_yaw = 70};
   const minigames::ResultPanel result = minigames::AddResultPanel(canvas, std::move(score_icon));
   result.picture.sprite = art::Portrait(art::FindLook(pet, art::Quality::kPet),
                                         {.pixels = 384, .skin = skin, .yaw = 15, .posture = kCheering});

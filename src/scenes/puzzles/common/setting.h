@@ -29,7 +29,7 @@ const Setting& Beach();
 void AddCountry(platform::Object& parent, const Setting& setting);
 
 // Plants the next of `kinds` at each spot, given as x, z and a factor for its height.
-void PlantAt(platform::Object& parent, const std::vector<Setting::Growth>& kinds, const std::vector<platform::Vec3>& spots,
-             art::Detail detail = art::Detail::kNear);
+void PlantAt(platform::Object& parent, const std::vector<Setting::Growth>& kinds,
+             const std::vector<platform::Vec3>& spots, art::Detail detail = art::Detail::kNear);
 
 }  // namespace scenes::puzzles

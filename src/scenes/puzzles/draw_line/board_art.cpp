@@ -39,9 +39,7 @@ void BuildPiece(Object& piece) {
   material.order = kLineOrder;
 }
 
-void BuildLine(Object& line) {
-  line.Add<LineStroke>().piece = {"LinePiece", BuildPiece};
-}
+void BuildLine(Object& line) { line.Add<LineStroke>().piece = {"LinePiece", BuildPiece}; }
 
 void BuildEgg(Object& egg) {
   AddSprite(egg, nullptr, kEggOrder);
@@ -56,7 +54,8 @@ void BuildFinger(Object& finger) {
   ParticleRecipe sparkles = art::EffectRecipe(art::Effect::kSparkles);
   sparkles.burst = 0;
   sparkles.loops = true;
-  finger.AddChild("ColorsEffect").SetLocalScale(0.6f).Add<Particles>(sparkles, false).material.order = kFingerOrder;
+  finger.AddChild("ColorsEffect").SetLocalScale(0.6f).Add<Particles>(sparkles, false).material.order =
+      kFingerOrder;
 }
 
 Object& AddMissions() {
@@ -97,8 +96,10 @@ GameManager& AddLineBoard(float side) {
   board.cellContentScaleFactor = 0.98f;
   board.draggingElementScaleFactor = 1.3f;
   // A line's width does not follow the cells' size by itself.
-  board.gridLineWidthFactor = kLineShareOfCell * side / GridSideOf(Service<GameDrawLineData>().Current_Big_Level);
-  board.color_cell = {Rgb(0xFF6B5E), Rgb(0xFFDD3C), Rgb(0x52C4FF), Rgb(0x8CEB4F), Rgb(0xC99BFF), Rgb(0xFFA0D2)};
+  board.gridLineWidthFactor =
+      kLineShareOfCell * side / GridSideOf(Service<GameDrawLineData>().Current_Big_Level);
+  board.color_cell = {Rgb(0xFF6B5E), Rgb(0xFFDD3C), Rgb(0x52C4FF),
+                      Rgb(0x8CEB4F), Rgb(0xC99BFF), Rgb(0xFFA0D2)};
   board.waterBubbleSFX = art::Sound("bubble");
   board.connectedSFX = art::Sound("match");
   return board;
@@ -107,7 +108,8 @@ GameManager& AddLineBoard(float side) {
 void AddBlackArea(float seconds) {
   constexpr float kFadeSeconds = 0.25f;
   const auto fade = [](float length, Track<float> alpha) {
-    return Share(AnimationClip{.length = length, .properties = {{"", PropertyOf("alpha", &Group::alpha), std::move(alpha)}}});
+    return Share(AnimationClip{.length = length,
+                               .properties = {{"", PropertyOf("alpha", &Group::alpha), std::move(alpha)}}});
   };
   StateGraph graph;
   graph.State("Clear", fade(kFadeSeconds, {{0, 1}, {kFadeSeconds, 0}}));

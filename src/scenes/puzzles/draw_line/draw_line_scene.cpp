@@ -38,7 +38,8 @@ std::vector<Vec2> SuggestedDrag(const UIEvents& screen) {
   if (!game.isRunning || !game.is_rune) return {};
   const auto open = std::ranges::find(game.board->gridLines, false, &Line::completedLine);
   std::vector<Vec2> points;
-  for (const int cell : game.currentLevel.dotsPairs[open->index].route) points.push_back(ScreenPoint(game.CellObject(cell)));
+  for (const int cell : game.currentLevel.dotsPairs[open->index].route)
+    points.push_back(ScreenPoint(game.CellObject(cell)));
   return points;
 }
 
@@ -84,10 +85,11 @@ void AddBoardHud(UIEvents& screen, Object& canvas, BoardStage& stage) {
   game.currentlevel = AddBarText(*game.progress, "Level");
   game.currentlevel->align = Align::kStart;
   Label& time = AddBarText(*game.progress, "Time");
-  time.align = Align::kEnd;
+  time.align = Align::kRight;
   game.timer = time.object().Add<Timer2>();
 
-  Button& refresh = theme::IconButton(hud.root, "Refresh", theme::Corner(anchor::kBottomRight), Icon("restart"), palette::kBlue);
+  Button& refresh = theme::IconButton(hud.root, "Refresh", theme::Corner(anchor::kBottomRight),
+                                      Icon("restart"), palette::kBlue);
   OnClick(refresh, game, &GameManager::RefreshGrid);
 }
 
@@ -108,8 +110,11 @@ void AddPanels(UIEvents& screen, Object& canvas) {
 }
 
 void Build() {
-  BoardStage& stage = AddBoardStage(
-      {.setting = Jungle(), .buddy = kBuddy, .frame = Rgb(0xD9A24F), .face = Rgb(0x2C6A66), .skin = kBuddySkin});
+  BoardStage& stage = AddBoardStage({.setting = Jungle(),
+                                     .buddy = kBuddy,
+                                     .frame = Rgb(0xD9A24F),
+                                     .face = Rgb(0x2C6A66),
+                                     .skin = kBuddySkin});
   AddAudioSources();
   GameManager& game = AddLineBoard(BoardStage::kSide - 0.1f);
   game.PlayerCamera = stage.camera;

@@ -26,13 +26,23 @@ struct Rank {
   const char* drawing;
   const char* creature;
 };
-constexpr Rank kRanks[] = {
-    {0x8FDCFF, "tile_egg", nullptr}, {0xFFD94D, "tile_cracked", nullptr}, {0xFF9EC4, "tile_hatchling", nullptr},
-    {0x9BE564, nullptr, "Troo"},     {0xB896FF, nullptr, "Para"},         {0xFF9F45, nullptr, "Tric"},
-    {0x4FE0CB, nullptr, "Carn"},     {0xFF7A70, nullptr, "Rex"},          {0x5B9CFF, nullptr, "Styra"},
-    {0xF07BE8, nullptr, "Spino"},    {0xFFC400, nullptr, "Brannic"},      {0x37C871, nullptr, "Ptera"},
-    {0xF5F0E1, nullptr, "Mamm"},     {0x7C62E3, nullptr, "Smilo"},        {0xE84A7F, nullptr, "Ovi"},
-    {0x1F8FA8, nullptr, "Pachy"},    {0x4A3F7A, nullptr, "Dilo"}};
+constexpr Rank kRanks[] = {{0x8FDCFF, "tile_egg", nullptr},
+                           {0xFFD94D, "tile_cracked", nullptr},
+                           {0xFF9EC4, "tile_hatchling", nullptr},
+                           {0x9BE564, nullptr, "Troo"},
+                           {0xB896FF, nullptr, "Para"},
+                           {0xFF9F45, nullptr, "Tric"},
+                           {0x4FE0CB, nullptr, "Carn"},
+                           {0xFF7A70, nullptr, "Rex"},
+                           {0x5B9CFF, nullptr, "Styra"},
+                           {0xF07BE8, nullptr, "Spino"},
+                           {0xFFC400, nullptr, "Brannic"},
+                           {0x37C871, nullptr, "Ptera"},
+                           {0xF5F0E1, nullptr, "Mamm"},
+                           {0x7C62E3, nullptr, "Smilo"},
+                           {0xE84A7F, nullptr, "Ovi"},
+                           {0x1F8FA8, nullptr, "Pachy"},
+                           {0x4A3F7A, nullptr, "Dilo"}};
 // Boards seldom get beyond these, so the rest are made when they are first needed.
 constexpr size_t kUsualRanks = 9;
 
@@ -40,11 +50,13 @@ constexpr size_t kUsualRanks = 9;
 class Pictures {
  public:
   TextureRef Of(int value) {
-    const size_t rank = std::min<size_t>(std::countr_zero(static_cast<unsigned>(value)), std::size(kRanks)) - 1;
+    const size_t rank =
+        std::min<size_t>(std::countr_zero(static_cast<unsigned>(value)), std::size(kRanks)) - 1;
     const Rank& look = kRanks[rank];
     if (!made_[rank]) {
-      made_[rank] = look.drawing ? Drawing(look.drawing, kPixels)
-                                 : art::Portrait(art::FindLook(look.creature), {.pixels = kPixels, .closeness = 0.88f});
+      made_[rank] =
+          look.drawing ? Drawing(look.drawing, kPixels)
+                       : art::Portrait(art::FindLook(look.creature), {.pixels = kPixels, .closeness = 0.88f});
     }
     return made_[rank];
   }
@@ -88,18 +100,20 @@ std::vector<std::string> TileCreatures() {
 
 Template TileTemplate() {
   OfferMaterials();
-  return {"Tile", [pictures = std::make_shared<Pictures>()](Object& object) {
-            object.SetTag("GameTag1").SetLocalScale(TileAnimator::kFullScale).Add<SpriteView>(nullptr, kTileSize);
-            object.Add<TileAnimator>();
-            Object& face = object.AddChild("Face").SetLocalRotation(Euler(0, 0, 180));
-            SpriteView& picture = face.AddChild("Picture").SetLocalPosition(0.06f * kUp).Add<SpriteView>(nullptr, Vec2(1.06f));
-            picture.material.order = 2;
-            Label& number = AddNumber(face);
-            object.Add<Tile>().value_set.Subscribe(object, [pictures, &picture, &number](int value) {
-              picture.material.texture = pictures->Of(value);
-              number.SetText(std::to_string(value));
-            });
-          }};
+  return {
+      "Tile", [pictures = std::make_shared<Pictures>()](Object& object) {
+        object.SetTag("GameTag1").SetLocalScale(TileAnimator::kFullScale).Add<SpriteView>(nullptr, kTileSize);
+        object.Add<TileAnimator>();
+        Object& face = object.AddChild("Face").SetLocalRotation(Euler(0, 0, 180));
+        SpriteView& picture =
+            face.AddChild("Picture").SetLocalPosition(0.06f * kUp).Add<SpriteView>(nullptr, Vec2(1.06f));
+        picture.material.order = 2;
+        Label& number = AddNumber(face);
+        object.Add<Tile>().value_set.Subscribe(object, [pictures, &picture, &number](int value) {
+          picture.material.texture = pictures->Of(value);
+          number.SetText(std::to_string(value));
+        });
+      }};
 }
 
 Template TileCellTemplate() {

@@ -51,7 +51,9 @@ void AddReactions(Game& game, Buddy& buddy) {
     if (!changed) buddy.Oops();
   });
   game.merged.Subscribe(buddy, [&game, &buddy](const Slide& slide) {
-    const auto is_rival = [&](Cell cell) { return cell != slide.to && game.grid.At(cell) >= game.grid.At(slide.to); };
+    const auto is_rival = [&](Cell cell) {
+      return cell != slide.to && game.grid.At(cell) >= game.grid.At(slide.to);
+    };
     Celebrate(game, buddy, slide, std::ranges::none_of(TileBoard::Cells(), is_rival));
   });
 }
@@ -81,8 +83,11 @@ void AddInterface(Game& game, BoardStage& stage) {
 }
 
 void Build() {
-  BoardStage& stage = AddBoardStage(
-      {.setting = Desert(), .buddy = kBuddy, .frame = Rgb(0xD98A4E), .face = Rgb(0x9A5B45), .middle = kBoardMiddle});
+  BoardStage& stage = AddBoardStage({.setting = Desert(),
+                                     .buddy = kBuddy,
+                                     .frame = Rgb(0xD98A4E),
+                                     .face = Rgb(0x9A5B45),
+                                     .middle = kBoardMiddle});
   Game& game = NewObject("Game").Add<Game>();
   game.slider = TileTemplate();
   game.cell = TileCellTemplate();

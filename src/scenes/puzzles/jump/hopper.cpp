@@ -26,11 +26,17 @@ const Look& HopperLook() { return FindLook(kHopperLook, Quality::kPet); }
 
 // It faces the player between hops, and twirls in the air.
 AnimationRef HopClip() {
-  return ScriptedClip(HopperLook(), {.name = "Jump", .events = {{kHopSeconds, PlayerController::kHopEndEvent}}}, kHopSeconds, [](float seconds) {
-    const float share = seconds / kHopSeconds, lift = 4 * share * (1 - share);
-    return kReady + kArmsOut * lift +
-           Posture{.travel = {0, 1.9f * lift, 0}, .spin = 360 * SmoothStep(0, 1, share), .squash = -0.12f * lift, .airborne = lift, .jaw = 0.5f * lift};
-  });
+  return ScriptedClip(HopperLook(),
+                      {.name = "Jump", .events = {{kHopSeconds, PlayerController::kHopEndEvent}}},
+                      kHopSeconds, [](float seconds) {
+                        const float share = seconds / kHopSeconds, lift = 4 * share * (1 - share);
+                        return kReady + kArmsOut * lift +
+                               Posture{.travel = {0, 1.9f * lift, 0},
+                                       .spin = 360 * SmoothStep(0, 1, share),
+                                       .squash = -0.12f * lift,
+                                       .airborne = lift,
+                                       .jaw = 0.5f * lift};
+                      });
 }
 
 AnimationRef BalancingClip() {
@@ -38,7 +44,10 @@ AnimationRef BalancingClip() {
   return ScriptedClip(HopperLook(), {.name = "Idle", .loops = true}, kSeconds, [](float seconds) {
     const float phase = 2 * kPi * seconds / kSeconds;
     return kReady + kArmsOut * 0.4f +
-           Posture{.crouch = 0.15f * std::sin(2 * phase), .sway = 5 * std::sin(phase), .head_roll = -6 * std::sin(phase), .tail_yaw = 45 * std::sin(phase)};
+           Posture{.crouch = 0.15f * std::sin(2 * phase),
+                   .sway = 5 * std::sin(phase),
+                   .head_roll = -6 * std::sin(phase),
+                   .tail_yaw = 45 * std::sin(phase)};
   });
 }
 
@@ -46,8 +55,10 @@ StateGraphRef HopperGraph(const AnimationRef& hop) {
   StateGraph graph;
   graph.State("Idle", BalancingClip());
   graph.State("Jump", hop);
-  graph.State("Land", KeyPoseClip(HopperLook(), {.name = "Land"},
-                                  {{0, kReady}, {0.07f, kReady + Posture{.squash = 0.2f, .crouch = 0.7f}}, {0.28f, kReady}}));
+  graph.State(
+      "Land",
+      KeyPoseClip(HopperLook(), {.name = "Land"},
+                  {{0, kReady}, {0.07f, kReady + Posture{.squash = 0.2f, .crouch = 0.7f}}, {0.28f, kReady}}));
   graph.FromAny().To("Jump").On(hop->name).Blend(0).MayRestart();
   graph.From("Jump").To("Land").AtEnd().Blend(0);
   graph.From("Land").To("Idle").AtEnd();
@@ -56,7 +67,8 @@ StateGraphRef HopperGraph(const AnimationRef& hop) {
 
 Figure& AddHopperFigure(Object& parent) {
   Object& body = parent.AddChild("Figure").SetLocalRotation(Euler(0, 195, 0));
-  return AddFigure(body.SetLocalScale(kHeight / RigOf(HopperLook()).height), HopperLook(), {.blob_shadow = false});
+  return AddFigure(body.SetLocalScale(kHeight / RigOf(HopperLook()).height), HopperLook(),
+                   {.blob_shadow = false});
 }
 
 void BobUp(Vec3 at) {
@@ -64,8 +76,11 @@ void BobUp(Vec3 at) {
   Figure& figure = AddHopperFigure(swimmer);
   figure.object().SetLocalPosition(-0.36f * kHeight * kUp);
   figure.Hold(kReady + kArmsOut + Posture{.jaw = 0.5f, .squint = 1});
-  const auto stripes = [](Vec3 p, Vec3) { return std::sin(4 * std::atan2(p.x, p.z)) > 0 ? kWhite : palette::kRed; };
-  swimmer.Add<MeshView>(MeshBuilder().Add(shapes::Torus(0.8f, 0.3f, 48), stripes).Build(), Material{.gloss = 0.7f});
+  const auto stripes = [](Vec3 p, Vec3) {
+    return std::sin(4 * std::atan2(p.x, p.z)) > 0 ? kWhite : palette::kRed;
+  };
+  swimmer.Add<MeshView>(MeshBuilder().Add(shapes::Torus(0.8f, 0.3f, 48), stripes).Build(),
+                        Material{.gloss = 0.7f});
   TweenPosition(swimmer, at + 0.1f * kUp, 0.9f).Delay(0.15f).Easing(Ease::kOutElastic);
 }
 
@@ -103,7 +118,9 @@ PlayerController& AddHopper() {
   PlayerController& player = hopper.Add<PlayerController>();
   player.playerJump = HopClip();
   player.animator = figure.Add<Animator>(HopperGraph(player.playerJump));
-  player.particle = {"Glitter", [](Object& effect) { effect.SetLocalScale(2).Add<Particles>(EffectRecipe(Effect::kSparkles)); }};
+  player.particle = {"Glitter", [](Object& effect) {
+                       effect.SetLocalScale(2).Add<Particles>(EffectRecipe(Effect::kSparkles));
+                     }};
   return player;
 }
 

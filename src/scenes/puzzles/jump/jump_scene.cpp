@@ -63,20 +63,24 @@ void AddCamera(GameJumpManager& game) {
 
 // The play button, and then anywhere until the first hop.
 std::vector<Vec2> SuggestedTap(const GameJumpManager& game) {
-  if (const Object& start = *game.uiManager->panelpause; start.IsActive()) return {ScreenPoint(*start.Child("Play"))};
+  if (const Object& start = *game.uiManager->panelpause; start.IsActive())
+    return {ScreenPoint(*start.Child("Play"))};
   const PlayerController& player = *game.playerController;
   if (player.touchDisable || player.count > 0 || game.gameOver) return {};
   return {ScreenPoint(player.object().Position() + game.jumpDistance * kForward + 1.6f * kRight)};
 }
 
 void AddStartPanel(UIManager& ui, Object& canvas) {
-  const Hud hud = AddHud(canvas, {.banner = anchor::kTop, .score_icon = {}, .coin_icon = {}, .best_icon = {}});
+  const Hud hud =
+      AddHud(canvas, {.banner = anchor::kTop, .score_icon = {}, .coin_icon = {}, .best_icon = {}});
   ui.panelpause = hud.root.SetName("StartPanel");
   hud.root.Add<Popup>();
   OnClick(hud.exit, ui, &UIManager::BackTOSelectGameScene);
-  constexpr art::Posture kEager{.head_roll = -8, .jaw = 0.6f, .smile = 1, .left_arm = {80, 40}, .right_arm = {20, 30}};
+  constexpr art::Posture kEager{
+      .head_roll = -8, .jaw = 0.6f, .smile = 1, .left_arm = {80, 40}, .right_arm = {20, 30}};
   theme::Illustration(hud.root, "Hopper", Place::Sized(640, 640, {0, 170}),
-                      art::Portrait(art::FindLook(kHopperLook, art::Quality::kPet), {.pixels = 512, .yaw = 20, .posture = kEager}));
+                      art::Portrait(art::FindLook(kHopperLook, art::Quality::kPet),
+                                    {.pixels = 512, .yaw = 20, .posture = kEager}));
   OnClick(AddPlayButton(hud.root, Place::Sized(330, 330, {0, -270})), ui, &UIManager::HandlePlayButton);
 }
 
@@ -112,7 +116,8 @@ void AddReactions(PlayerController& player, UIManager& ui) {
   });
   // The coin counter outlives the scene, and may not be there until this one has been built.
   Service<Scenes>().loaded.Once(ui, [&player, &ui](const std::string&) {
-    Tovma::CoinManager::Instance->CoinsUpdated.Subscribe(ui, [&player, &ui](int) { FlyToCounter(*ui.gold, ScreenPoint(player.object())); });
+    Tovma::CoinManager::Instance->CoinsUpdated.Subscribe(
+        ui, [&player, &ui](int) { FlyToCounter(*ui.gold, ScreenPoint(player.object())); });
   });
 }
 

@@ -37,7 +37,8 @@ class Lagoon : public Component {
 };
 
 Object& AddReef(int number) {
-  constexpr Plant kLife[] = {Plant::kCoral, Plant::kStarfish, Plant::kTubeSponge, Plant::kFanCoral, Plant::kRock};
+  constexpr Plant kLife[] = {Plant::kCoral, Plant::kStarfish, Plant::kTubeSponge, Plant::kFanCoral,
+                             Plant::kRock};
   constexpr int kClumps = 20;
   constexpr float kReach = 21;
   Object& reef = NewObject("Reef").SetPosition({0, kBedLevel, (number - 1) * kReefLength});
@@ -45,9 +46,11 @@ Object& AddReef(int number) {
   for (int i = 0; i < kClumps; ++i) {
     const Plant plant = random.Pick(kLife);
     const Vec3 at{Lerp(-kReach, kReach, (i + random.Value()) / kClumps), 0, random.Range(0.0f, kReefLength)};
-    AddMesh(reef, "Life", PlantMesh(plant, random.Range(0, kPlantVariants), Detail::kNear), PlantMaterial(plant))
+    AddMesh(reef, "Life", PlantMesh(plant, random.Range(0, kPlantVariants), Detail::kNear),
+            PlantMaterial(plant))
         .object()
-        .SetLocalPose(at, Euler(0, random.Range(-40.0f, 40.0f), 0), Vec3(random.Range(1.2f, 1.8f) * (plant == Plant::kRock ? 0.6f : 1)));
+        .SetLocalPose(at, Euler(0, random.Range(-40.0f, 40.0f), 0),
+                      Vec3(random.Range(1.2f, 1.8f) * (plant == Plant::kRock ? 0.6f : 1)));
   }
   return reef;
 }
@@ -55,18 +58,22 @@ Object& AddReef(int number) {
 // A pale rim of foam where a thing of this size meets the water.
 MeshBuilder InFoam(Vec2 radii) {
   MeshBuilder mesh;
-  mesh.Add(shapes::Disc(1, 28), Rgb(0xDDFBFF), {.position = (kWaterLevel + 0.03f) * kUp, .scale = {radii.x, 1, radii.y}});
+  mesh.Add(shapes::Disc(1, 28), Rgb(0xDDFBFF),
+           {.position = (kWaterLevel + 0.03f) * kUp, .scale = {radii.x, 1, radii.y}});
   return mesh;
 }
 
 MeshRef Raft() {
   MeshBuilder mesh;
-  mesh.Add(shapes::RoundedBox({3.6f, 0.5f, 2.4f}, 0.25f), Rgb(0xDDFBFF), {.position = kWaterLevel * kUp, .scale = {1, 0.1f, 1}});
+  mesh.Add(shapes::RoundedBox({3.6f, 0.5f, 2.4f}, 0.25f), Rgb(0xDDFBFF),
+           {.position = kWaterLevel * kUp, .scale = {1, 0.1f, 1}});
   for (int log = 0; log < 4; ++log) {
     const Vec3 middle{log % 2 ? 0.08f : -0.08f, -0.27f, 0.52f * (log - 1.5f)};
-    mesh.Add(shapes::Capsule(middle - 1.35f * kRight, middle + 1.35f * kRight, 0.29f, 0.29f, 10), Rgb(log % 2 ? 0xD99A55 : 0xC4803F));
+    mesh.Add(shapes::Capsule(middle - 1.35f * kRight, middle + 1.35f * kRight, 0.29f, 0.29f, 10),
+             Rgb(log % 2 ? 0xD99A55 : 0xC4803F));
   }
-  for (const float x : {-1.0f, 1.0f}) mesh.Add(shapes::Capsule({x, -0.02f, -0.92f}, {x, -0.02f, 0.92f}, 0.08f, 0.08f, 6), Rgb(0xFFF0C8));
+  for (const float x : {-1.0f, 1.0f})
+    mesh.Add(shapes::Capsule({x, -0.02f, -0.92f}, {x, -0.02f, 0.92f}, 0.08f, 0.08f, 6), Rgb(0xFFF0C8));
   return mesh.Build();
 }
 
@@ -74,11 +81,13 @@ MeshRef LilyPad() {
   constexpr Vec3 kOval{1.42f, 1, 1.08f}, kBloom{0.85f, 0.05f, 0.5f};
   MeshBuilder mesh = InFoam({1.58f, 1.22f});
   mesh.Add(shapes::Lathe({{0.9f, kWaterLevel}, {1, -0.05f}, {0.97f, 0.06f}, {0.88f, 0}, {0, 0}}, 24),
-           [](Vec3 p, Vec3) { return Lerp(Rgb(0xB4F05E), Rgb(0x3FB548), glm::length(Flat(p))); }, {.scale = kOval});
+           [](Vec3 p, Vec3) { return Lerp(Rgb(0xB4F05E), Rgb(0x3FB548), glm::length(Flat(p))); },
+           {.scale = kOval});
   for (int yaw = 0; yaw < 360; yaw += 45) {
     const Vec3 out = Euler(0, yaw, 0) * kForward;
     mesh.Add(shapes::Capsule({}, 0.78f * out * kOval, 0.035f, 0.02f, 4), Rgb(0xD2F88A))
-        .Add(shapes::Ellipsoid({0.13f, 0.08f, 0.28f}, 6), Rgb(yaw % 90 ? 0xFFB3D6 : 0xFF80BA), {.position = kBloom + 0.25f * out + 0.12f * kUp, .euler = {-28, yaw, 0}});
+        .Add(shapes::Ellipsoid({0.13f, 0.08f, 0.28f}, 6), Rgb(yaw % 90 ? 0xFFB3D6 : 0xFF80BA),
+             {.position = kBloom + 0.25f * out + 0.12f * kUp, .euler = {-28, yaw, 0}});
   }
   return mesh.Add(shapes::Sphere(0.14f, 8), Rgb(0xFFDD3C), {.position = kBloom + 0.16f * kUp}).Build();
 }
@@ -93,13 +102,16 @@ MeshRef Turtle() {
       .Add(shapes::Ellipsoid({0.3f, 0.06f, 0.27f}, 8), Rgb(0xFFB38A), {.position = 0.03f * kUp});
   for (int yaw = 30; yaw < 360; yaw += 60) {
     mesh.Add(shapes::Ellipsoid({0.25f, 0.06f, 0.2f}, 8), Rgb(0xFFB38A),
-             {.position = Euler(0, yaw, 0) * kForward * Vec3(0.72f, 0, 0.6f) - 0.03f * kUp, .euler = {14, yaw, 0}});
+             {.position = Euler(0, yaw, 0) * kForward * Vec3(0.72f, 0, 0.6f) - 0.03f * kUp,
+              .euler = {14, yaw, 0}});
   }
   for (const float side : {-1.0f, 1.0f}) {
     for (const float end : {-0.75f, 0.7f})
-      mesh.Add(shapes::Ellipsoid({0.22f, 0.12f, 0.42f}, 8), kSkin, {.position = {end, -0.24f, side * 0.92f}, .euler = {0, -30 * side, 0}});
+      mesh.Add(shapes::Ellipsoid({0.22f, 0.12f, 0.42f}, 8), kSkin,
+               {.position = {end, -0.24f, side * 0.92f}, .euler = {0, -30 * side, 0}});
     mesh.Add(shapes::Sphere(0.16f, 8), kWhite, {.position = kHead + Vec3(0.12f, 0.27f, side * 0.19f)})
-        .Add(shapes::Sphere(0.1f, 6), Rgb(0x2B1A14), {.position = kHead + Vec3(0.18f, 0.34f, side * 0.19f - 0.04f)});
+        .Add(shapes::Sphere(0.1f, 6), Rgb(0x2B1A14),
+             {.position = kHead + Vec3(0.18f, 0.34f, side * 0.19f - 0.04f)});
   }
   return mesh.Build();
 }
@@ -113,7 +125,8 @@ Template FloatTemplate(std::string name, PlaneType type, MeshRef mesh, float wid
     MeshView& view = object.Add<MeshView>(mesh, Material{.gloss = 0.2f, .rim = 0.4f});
     PlaneController& plane = object.Add<PlaneController>();
     plane.type = type;
-    plane.started.Subscribe(view, [&plane, &view, mesh, turned] { view.mesh = plane.dir.x > 0 ? mesh : turned; });
+    plane.started.Subscribe(view,
+                            [&plane, &view, mesh, turned] { view.mesh = plane.dir.x > 0 ? mesh : turned; });
   };
   return {std::move(name), build};
 }
@@ -136,7 +149,8 @@ void AddLagoon(Object& camera) {
 }
 
 std::vector<Template> FloatTemplates() {
-  return {FloatTemplate("Raft", PlaneType::One, Raft(), 3.7f), FloatTemplate("LilyPad", PlaneType::Two, LilyPad(), 3.2f),
+  return {FloatTemplate("Raft", PlaneType::One, Raft(), 3.7f),
+          FloatTemplate("LilyPad", PlaneType::Two, LilyPad(), 3.2f),
           FloatTemplate("Turtle", PlaneType::Three, Turtle(), 2.9f)};
 }
 
@@ -152,7 +166,8 @@ Template GoldTemplate() {
 Object& AddIslet() {
   Object& islet = NewObject("FirstPlane");
   MeshBuilder mesh = InFoam({2.75f, 1.6f});
-  mesh.Add(shapes::Lathe({{1, kWaterLevel}, {0.92f, -0.1f}, {0.75f, 0}, {0, 0}}, 28), Rgb(0xFFE3A0), {.scale = {2.55f, 1, 1.42f}});
+  mesh.Add(shapes::Lathe({{1, kWaterLevel}, {0.92f, -0.1f}, {0.75f, 0}, {0, 0}}, 28), Rgb(0xFFE3A0),
+           {.scale = {2.55f, 1, 1.42f}});
   islet.Add<MeshView>(mesh.Build(), Material{.rim = 0});
   islet.Add<BoxCollider>(Vec3(5, 2, 2.6f), -kUp);
   AddShadedPlant(islet, Plant::kPalm, {-1.7f, -0.05f, 0}, 2.8f, 0, Detail::kClose);

@@ -27,7 +27,8 @@ class Blackboard : public Component {
 
   void Show(const Sum& sum) {
     constexpr int kMostFruit = 10;
-    const bool is_countable = sum.operation == Operation::kAdd && std::max(sum.first, sum.second) <= kMostFruit;
+    const bool is_countable =
+        sum.operation == Operation::kAdd && std::max(sum.first, sum.second) <= kMostFruit;
     object().DestroyChildren();
     WidgetOf(*expression).SetAnchoredPosition({0, is_countable ? 10 : -70});
     if (!is_countable) return;
@@ -63,9 +64,11 @@ void AddAnswers(Game& game, Object& window) {
 }
 
 TextUnicode& AddSoundSwitch(Object& parent, SoundController& sounds) {
-  Button& button = theme::IconButton(parent, "Sound", Place::At(anchor::kBottomRight, {-36, 36}, Vec2(170)), {}, palette::kBlue);
+  Button& button = theme::IconButton(parent, "Sound", Place::At(anchor::kBottomRight, {-36, 36}, Vec2(170)),
+                                     {}, palette::kBlue);
   button.object().Child("Icon")->DestroyNow();
-  TextUnicode& icon = AddWidget<TextUnicode>(button.object(), "Glyph", Place::Span({0.17f, 0.21f}, {0.83f, 0.87f}));
+  TextUnicode& icon =
+      AddWidget<TextUnicode>(button.object(), "Glyph", Place::Span({0.17f, 0.21f}, {0.83f, 0.87f}));
   icon.glyphs = {{kSoundOnGlyph, Icon("sound_on")}, {SoundController::kMutedGlyph, Icon("sound_off")}};
   icon.SetText(kSoundOnGlyph);
   OnClick(button, sounds, &SoundController::switchSound);
@@ -98,7 +101,8 @@ void AddReactions(Game& game, Buddy& buddy, Blackboard& board, Object& canvas) {
   game.answered.Subscribe(buddy, [&game, &buddy](int answer, bool is_right) {
     Object& button = *game.answers[answer]->object().Parent();
     if (!is_right) {
-      if (!IsTweening(button)) TweenShake(button, 0.35f, {.strength = 22, .vibrations = 22, .randomness = 10});
+      if (!IsTweening(button))
+        TweenShake(button, 0.35f, {.strength = 22, .vibrations = 22, .randomness = 10});
       return buddy.Oops();
     }
     PlaySound("correct");
@@ -127,7 +131,8 @@ void AddPanels(Game& game, Object& canvas) {
   game.ResultScoreValue = result.score;
   game.ResultCoinValue = result.coins;
   game.ResultHigthScoreValue = result.best;
-  Button& menu = theme::IconButton(result.buttons, "Menu", theme::kLarge, Icon("menu"), palette::kBlue, "Menu");
+  Button& menu =
+      theme::IconButton(result.buttons, "Menu", theme::kLarge, Icon("menu"), palette::kBlue, "Menu");
   menu.object().SetSiblingIndex(1);
   OnClick(menu, game, &Game::gotoMenu);
   OnClick(result.again, game, &Game::StartPlay);
@@ -140,7 +145,8 @@ void AddPanels(Game& game, Object& canvas) {
 }
 
 void Build() {
-  BoardStage& stage = AddBoardStage({.setting = Orchard(), .buddy = kBuddy, .frame = Rgb(0xE5A55F), .face = Rgb(0x2E7D66)});
+  BoardStage& stage =
+      AddBoardStage({.setting = Orchard(), .buddy = kBuddy, .frame = Rgb(0xE5A55F), .face = Rgb(0x2E7D66)});
   Object& root = NewObject("Game");
   Speaker& tick = root.Add<Speaker>();
   tick.clip = art::Sound("tick");

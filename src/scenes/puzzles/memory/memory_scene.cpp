@@ -22,17 +22,19 @@ constexpr char kMusic[] = "music_sea";
 constexpr int kCardPixels = 320, kFrontPixels = 248;
 
 // No two are alike in the creature's colour or in the ground's.
-constexpr std::pair<const char*, uint32_t> kFronts[] = {{"Rex", 0xFFE27A},     {"Tric", 0xFFC2D9},  {"Carn", 0xB5F0FF},
-                                                        {"Brannic", 0xC8F59B}, {"Para", 0xA98BF5},  {"Ornith", 0x5FDCC8},
-                                                        {"Mamm", 0xFFFFFF},    {"Rap", 0x5FA8FF},   {"Spino", 0xFF9D6B}};
+constexpr std::pair<const char*, uint32_t> kFronts[] = {
+    {"Rex", 0xFFE27A},    {"Tric", 0xFFC2D9}, {"Carn", 0xB5F0FF}, {"Brannic", 0xC8F59B}, {"Para", 0xA98BF5},
+    {"Ornith", 0x5FDCC8}, {"Mamm", 0xFFFFFF}, {"Rap", 0x5FA8FF},  {"Spino", 0xFF9D6B}};
 
 void AddCards(Game& game) {
   for (const char* back : {"card_back_egg", "card_back_print", "card_back_leaf"})
     game.spriteCardsBack.push_back(Drawing(back, kCardPixels));
   for (const auto& [creature, ground] : kFronts) {
-    game.spriteCardsFront.push_back(art::Portrait(
-        art::FindLook(creature),
-        {.pixels = kFrontPixels, .closeness = 0.75f, .backdrop = Drawing("card_front", kFrontPixels), .backdrop_tint = Rgb(ground)}));
+    game.spriteCardsFront.push_back(
+        art::Portrait(art::FindLook(creature), {.pixels = kFrontPixels,
+                                                .closeness = 0.75f,
+                                                .backdrop = Drawing("card_front", kFrontPixels),
+                                                .backdrop_tint = Rgb(ground)}));
   }
   game.spriteCardShadow = Drawing("card_shadow", kCardPixels);
   game.cardsPadding = 22;
@@ -52,10 +54,13 @@ void SendOff(const CardProperties& card) {
   const SpriteView& front = *card.object().Child("CardFront")->Get<SpriteView>();
   const Vec3 at = card.object().Position();
   Object& copy = NewObject("ClearedCard").SetPosition(at);
-  copy.Add<SpriteView>(front.material.texture, front.Size() * Vec2(front.object().WorldScale())).material.order = 5;
+  copy.Add<SpriteView>(front.material.texture, front.Size() * Vec2(front.object().WorldScale()))
+      .material.order = 5;
   const float delay = 0.35f + 0.05f * card.Pair;
   TweenPosition(copy, at + Vec3(at.x / 2, 3.5f, 0), 0.5f).Delay(delay).Easing(Ease::kInBack);
-  TweenScale(copy, Vec3(0), 0.5f).Delay(delay).Easing(Ease::kInBack).OnComplete(copy, [&copy] { copy.Destroy(); });
+  TweenScale(copy, Vec3(0), 0.5f).Delay(delay).Easing(Ease::kInBack).OnComplete(copy, [&copy] {
+    copy.Destroy();
+  });
 }
 
 void AddReactions(Game& game, Buddy& buddy) {
@@ -117,7 +122,8 @@ void AddInterface(Game& game, BoardStage& stage) {
 }
 
 void Build() {
-  BoardStage& stage = AddBoardStage({.setting = Beach(), .buddy = kBuddy, .frame = Rgb(0xF2B866), .face = Rgb(0x2A8FB8)});
+  BoardStage& stage =
+      AddBoardStage({.setting = Beach(), .buddy = kBuddy, .frame = Rgb(0xF2B866), .face = Rgb(0x2A8FB8)});
   Object& root = NewObject("Game");
   root.Add<Speaker>();
   Game& game = root.Add<Game>();

@@ -33,30 +33,72 @@ CameraController& AddCamera() {
 void AddNursery() {
   Object& land = NewObject("Nursery");
   AddCountry(land, Orchard());
-  PlantAt(land, Jungle().trees, {{-4.6f, 7, 0.55f}, {4.8f, 7.5f, 0.7f}, {-8.5f, 3, 0.55f}, {9, 2.5f, 0.55f}, {11, 10, 0.7f}, {-11, 11, 0.6f}}, art::Detail::kClose);
-  PlantAt(land, Orchard().trees, {{-1.8f, 15, 0.6f}, {3.2f, 16, 0.65f}, {-7, 15, 0.6f}, {8, 17, 0.6f}, {-14, 17, 0.7f}, {14, 16, 0.7f}, {0.5f, 22, 0.7f}, {-5.5f, 23, 0.7f}, {6, 24, 0.7f}});
-  PlantAt(land, Jungle().shrubs, {{-2.7f, -8.6f, 1.2f}, {2.9f, -8.4f, 1.1f}, {-3.4f, 5, 1.5f}, {3.6f, 5.2f, 1.4f}}, art::Detail::kClose);
+  PlantAt(land, Jungle().trees,
+          {{-4.6f, 7, 0.55f},
+           {4.8f, 7.5f, 0.7f},
+           {-8.5f, 3, 0.55f},
+           {9, 2.5f, 0.55f},
+           {11, 10, 0.7f},
+           {-11, 11, 0.6f}},
+          art::Detail::kClose);
+  PlantAt(land, Orchard().trees,
+          {{-1.8f, 15, 0.6f},
+           {3.2f, 16, 0.65f},
+           {-7, 15, 0.6f},
+           {8, 17, 0.6f},
+           {-14, 17, 0.7f},
+           {14, 16, 0.7f},
+           {0.5f, 22, 0.7f},
+           {-5.5f, 23, 0.7f},
+           {6, 24, 0.7f}});
+  PlantAt(land, Jungle().shrubs,
+          {{-2.7f, -8.6f, 1.2f}, {2.9f, -8.4f, 1.1f}, {-3.4f, 5, 1.5f}, {3.6f, 5.2f, 1.4f}},
+          art::Detail::kClose);
   PlantAt(land, Orchard().shrubs,
-          {{-5.2f, -0.5f, 1.4f}, {5, -3.5f, 1.4f}, {5.4f, 1.2f, 1.6f}, {-5.6f, -5, 1.3f}, {-4.6f, 2.5f, 1.2f}, {7.2f, -6, 1.6f}, {-2.6f, 10, 2}, {2.6f, 10.5f, 1.8f}, {0, 11.5f, 2}, {-8, -2.5f, 1.6f}, {7.5f, 6, 1.6f}, {-7.2f, 7, 2}});
-  std::vector<Vec3> flowers = {{-1.1f, -3.5f, 1}, {1.1f, 0, 1}, {3.4f, -3.4f, 1.2f}, {-3.5f, 0, 1.2f}, {1.2f, -7.4f, 1.2f}, {-0.9f, -7.8f, 1.3f}, {0.3f, -8.8f, 1.2f}, {3.7f, 0.2f, 1.2f}, {-3.4f, -3.4f, 1.1f}};
+          {{-5.2f, -0.5f, 1.4f},
+           {5, -3.5f, 1.4f},
+           {5.4f, 1.2f, 1.6f},
+           {-5.6f, -5, 1.3f},
+           {-4.6f, 2.5f, 1.2f},
+           {7.2f, -6, 1.6f},
+           {-2.6f, 10, 2},
+           {2.6f, 10.5f, 1.8f},
+           {0, 11.5f, 2},
+           {-8, -2.5f, 1.6f},
+           {7.5f, 6, 1.6f},
+           {-7.2f, 7, 2}});
+  std::vector<Vec3> flowers = {{-1.1f, -3.5f, 1},   {1.1f, 0, 1},        {3.4f, -3.4f, 1.2f},
+                               {-3.5f, 0, 1.2f},    {1.2f, -7.4f, 1.2f}, {-0.9f, -7.8f, 1.3f},
+                               {0.3f, -8.8f, 1.2f}, {3.7f, 0.2f, 1.2f},  {-3.4f, -3.4f, 1.1f}};
   Random random(5);
-  for (int i = 0; i < 20; ++i) flowers.emplace_back((i % 2 ? 1 : -1) * random.Range(4.0f, 10.0f), random.Range(-7.0f, 7.0f), 1.5f);
+  for (int i = 0; i < 20; ++i)
+    flowers.emplace_back((i % 2 ? 1 : -1) * random.Range(4.0f, 10.0f), random.Range(-7.0f, 7.0f), 1.5f);
   PlantAt(land, Orchard().trinkets, flowers);
   int variant = 0;
-  for (const float x : {-2.2f, -1.55f, 1.9f}) art::AddProp(land, art::Prop::kEgg, {x, 0.42f, 4.6f + 0.2f * x}, 0.95f, ++variant);
+  for (const float x : {-2.2f, -1.55f, 1.9f})
+    art::AddProp(land, art::Prop::kEgg, {x, 0.42f, 4.6f + 0.2f * x}, 0.95f, ++variant);
 }
 
 // The play button until the start, "Go!" then, and the time bar until the end.
 StateGraphRef CanvasGraph() {
-  const auto scaling = [](const char* object, Track<Vec3> scale) { return BoneTrack{.object = object, .scale = std::move(scale)}; };
-  const auto showing = [](const char* object, Track<float> on) { return PropertyTrack{object, ActiveSwitch(), std::move(on)}; };
+  const auto scaling = [](const char* object, Track<Vec3> scale) {
+    return BoneTrack{.object = object, .scale = std::move(scale)};
+  };
+  const auto showing = [](const char* object, Track<float> on) {
+    return PropertyTrack{object, ActiveSwitch(), std::move(on)};
+  };
   StateGraph graph;
-  graph.State("Waiting", Share(AnimationClip{.properties = {showing("Prompt", {{0, 1}}), showing("Go", {{0, 0}})}}));
-  graph.State("Playing",
-              Share(AnimationClip{.bones = {scaling("Go", {{0, Vec3(0.2f)}, {0.3f, Vec3(1), Ease::kOutBack}, {0.75f, Vec3(1)}, {1, Vec3(0.1f)}})},
-                                  .properties = {showing("Prompt", {{0, 0}}), showing("Go", {{0, 1}, {0.95f, 0, Ease::kStep}})}}));
-  graph.State("Over", Share(AnimationClip{.bones = {scaling("Time", {{0, Vec3(1)}, {0.2f, Vec3(1.2f)}, {0.5f, Vec3(1)}})},
-                                          .properties = {showing("Prompt", {{0, 0}}), showing("Go", {{0, 0}})}}));
+  graph.State("Waiting",
+              Share(AnimationClip{.properties = {showing("Prompt", {{0, 1}}), showing("Go", {{0, 0}})}}));
+  graph.State(
+      "Playing",
+      Share(AnimationClip{
+          .bones = {scaling(
+              "Go", {{0, Vec3(0.2f)}, {0.3f, Vec3(1), Ease::kOutBack}, {0.75f, Vec3(1)}, {1, Vec3(0.1f)}})},
+          .properties = {showing("Prompt", {{0, 0}}), showing("Go", {{0, 1}, {0.95f, 0, Ease::kStep}})}}));
+  graph.State("Over", Share(AnimationClip{
+                          .bones = {scaling("Time", {{0, Vec3(1)}, {0.2f, Vec3(1.2f)}, {0.5f, Vec3(1)}})},
+                          .properties = {showing("Prompt", {{0, 0}}), showing("Go", {{0, 0}})}}));
   graph.From("Waiting").To("Playing").On("StartTrigger").Blend(0);
   graph.From("Playing").To("Over").On("GameOverTrigger").Blend(0);
   return Share(std::move(graph));
@@ -81,7 +123,8 @@ std::vector<Vec2> SuggestedTap(const GameManager& game, const Object& prompt) {
   if (game.state == GameManager::State::START) return {ScreenPoint(prompt)};
   if (game.state != GameManager::State::PLAY || game.scores->score > 0) return {};
   for (const MoleController* mole : game.moleManager->moles) {
-    if (mole->state == MoleController::State::ON_GROUND) return {ScreenPoint(mole->object().Position() + 0.6f * kUp)};
+    if (mole->state == MoleController::State::ON_GROUND)
+      return {ScreenPoint(mole->object().Position() + 0.6f * kUp)};
   }
   return {};
 }

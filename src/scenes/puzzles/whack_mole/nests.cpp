@@ -43,8 +43,15 @@ class Nestling : public Component {
 // Only its head and chest ever come above the ground, so it is sized and placed by the head.
 Figure& AddBaby(Object& mole, const Look& look) {
   Object& body = mole.AddChild("Wiggler").AddChild("Baby").SetLocalRotation(Euler(0, 180, 0));
-  Figure& figure = AddFigure(body.SetLocalScale(kHeadRadius / RigOf(look).head_radius), look, {.blob_shadow = false});
-  figure.Hold({.lean = -22, .head_pitch = 12, .jaw = 0.5f, .smile = 1, .left_arm = {60, 35}, .right_arm = {60, 35}, .tail_lift = -30});
+  Figure& figure =
+      AddFigure(body.SetLocalScale(kHeadRadius / RigOf(look).head_radius), look, {.blob_shadow = false});
+  figure.Hold({.lean = -22,
+               .head_pitch = 12,
+               .jaw = 0.5f,
+               .smile = 1,
+               .left_arm = {60, 35},
+               .right_arm = {60, 35},
+               .tail_lift = -30});
   const Vec3 skull = figure.BoneObject(kHead).ToWorld(figure.GetRig().skull - figure.GetRig().joints[kHead]);
   body.Move(mole.Position() + kHeadHeight * kUp - skull);
   return figure;
@@ -54,7 +61,8 @@ void AddNest(Vec3 at, const Look& look) {
   Object& nest = NewObject("Nest").SetPosition(at);
   nest.Add<BlobShadow>(0.7f * kNestSize);
   Object& twigs = AddProp(nest, Prop::kNest, 0.17f * kUp, kNestSize);
-  AddMesh(nest, "Hole", Mesh::Make(shapes::Disc(0.33f * kNestSize)), {.color = Rgb(0x4A2A1E), .shading = Shading::kUnlit})
+  AddMesh(nest, "Hole", Mesh::Make(shapes::Disc(0.33f * kNestSize)),
+          {.color = Rgb(0x4A2A1E), .shading = Shading::kUnlit})
       .object()
       .SetLocalPosition(0.17f * kUp);
 
@@ -77,7 +85,8 @@ MeshRef MalletMesh() {
   mallet.Add(shapes::Cylinder(0.52f, 1, 0.1f, 20), palette::kRed, {.position = 0.35f * kUp})
       .Add(shapes::Capsule(kHead, kHead + 2.3f * kRight, 0.13f, 0.15f), palette::kBlue)
       .Add(shapes::Sphere(0.25f), palette::kYellow, {.position = kHead + 2.35f * kRight})
-      .Add(shapes::Extrusion(shapes::StarOutline(5, 0.3f, 0.15f), 0.1f), palette::kCream, {.position = kHead - 0.5f * kForward});
+      .Add(shapes::Extrusion(shapes::StarOutline(5, 0.3f, 0.15f), 0.1f), palette::kCream,
+           {.position = kHead - 0.5f * kForward});
   for (const float y : {0.0f, 0.2f, 1.3f, 1.5f})
     mallet.Add(shapes::Cylinder(0.62f, 0.22f, 0.1f, 20), palette::kYellow, {.position = y * kUp});
   return mallet.Build();
@@ -89,13 +98,16 @@ void Swing(Object& mallet) {
   mallet.SetRotation(Euler(0, 20, 0)).SetLocalScale({1.25f, 0.75f, 1.25f}).SetActive(true);
   TweenScale(mallet, Vec3(1), 0.15f).Easing(Ease::kOutBack);
   TweenSpin(mallet, kForward, -45, 0.25f).Delay(0.1f);
-  TweenScale(mallet, Vec3(0.1f), 0.15f).Delay(0.2f).OnComplete(mallet, [&mallet] { mallet.SetActive(false); });
+  TweenScale(mallet, Vec3(0.1f), 0.15f).Delay(0.2f).OnComplete(mallet, [&mallet] {
+    mallet.SetActive(false);
+  });
 }
 
 void BuildHitEffect(Object& effect) {
   effect.Add<ExplosionController>();
   effect.AddChild("Dust").SetLocalScale(1.3f).Add<Particles>(EffectRecipe(Effect::kDust));
-  effect.AddChild("Stars").SetLocalPosition(kUp).SetLocalScale(1.6f).Add<Particles>(EffectRecipe(Effect::kStars));
+  effect.AddChild("Stars").SetLocalPosition(kUp).SetLocalScale(1.6f).Add<Particles>(
+      EffectRecipe(Effect::kStars));
 }
 
 }  // namespace

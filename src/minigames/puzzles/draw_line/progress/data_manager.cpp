@@ -16,7 +16,8 @@ struct FileForm {
 };
 
 const FileForm& FormOf(DataManager::SerilizationMethod method) {
-  static constexpr FileForm kBinary{".bin", "Binary", ToBinary, FromBinary}, kXml{".xml", "XML", ToXml, FromXml};
+  static constexpr FileForm kBinary{".bin", "Binary", ToBinary, FromBinary},
+      kXml{".xml", "XML", ToXml, FromXml};
   return method == DataManager::SerilizationMethod::XML ? kXml : kBinary;
 }
 
@@ -26,7 +27,8 @@ void DataManager::InitGameData() {
   needsToSaveNewData = false;
   const MissionList sceneMissionsData = LoadMissionsDataFromScene();
   if (sceneMissionsData.empty()) return;
-  filterdMissionsData = GetFilterdMissionsData(sceneMissionsData, LoadMissionsFromFile().value_or(MissionList()));
+  filterdMissionsData =
+      GetFilterdMissionsData(sceneMissionsData, LoadMissionsFromFile().value_or(MissionList()));
   if (needsToSaveNewData) SaveMissionsToFile(filterdMissionsData);
 }
 
@@ -48,7 +50,8 @@ std::vector<LevelData> DataManager::GetLevelData(const std::vector<Level>& level
   return records;
 }
 
-MissionList DataManager::GetFilterdMissionsData(const MissionList& sceneMissionsData, const MissionList& fileMissionsData) {
+MissionList DataManager::GetFilterdMissionsData(const MissionList& sceneMissionsData,
+                                                const MissionList& fileMissionsData) {
   MissionList merged;
   for (const MissionData& fresh : sceneMissionsData) {
     const MissionData* saved = FindMissionDataById(fresh.ID, fileMissionsData);
@@ -74,7 +77,9 @@ void DataManager::ResetGameData() {
   if (SaveMissionsToFile(*missions)) LogInfo("Game Data has been reset successfully");
 }
 
-void DataManager::SettingUpFilePath() { filePath = DataPath(fileName + FormOf(serilizationMethod).extension); }
+void DataManager::SettingUpFilePath() {
+  filePath = DataPath(fileName + FormOf(serilizationMethod).extension);
+}
 
 std::optional<MissionList> DataManager::LoadMissionsFromFile() {
   SettingUpFilePath();

@@ -40,7 +40,8 @@ class DataManager : public platform::Persistent<DataManager> {
   void OnCreate() override { KeepFirstInstance(); }
   void SettingUpFilePath();
   // Sets `needsToSaveNewData` when the file lacks a mission or has it with another number of levels.
-  MissionList GetFilterdMissionsData(const MissionList& sceneMissionsData, const MissionList& fileMissionsData);
+  MissionList GetFilterdMissionsData(const MissionList& sceneMissionsData,
+                                     const MissionList& fileMissionsData);
 
   bool needsToSaveNewData = false;
 };

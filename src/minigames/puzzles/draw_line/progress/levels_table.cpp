@@ -37,7 +37,8 @@ void LevelsTable::OnEnable() {
 
 void LevelsTable::ShowMission() {
   const Mission& mission = *Mission::wantedMission;
-  PartOf<Label>(FindObject("TopTitle")).SetText(mission.missionTitle.empty() ? "Mission Title" : mission.missionTitle);
+  PartOf<Label>(FindObject("TopTitle"))
+      .SetText(mission.missionTitle.empty() ? "Mission Title" : mission.missionTitle);
   for (Object* button : FindAllWithTag("TableLevel")) PartOf<Graphic>(button).color = mission.missionColor;
 }
 
@@ -47,7 +48,8 @@ void LevelsTable::CreateLevels() {
   }
   const int count = static_cast<int>(Mission::wantedMission->levelsManagerComponent->levels.size());
   for (int id = 1; id <= count; ++id) {
-    TableLevel& button = PartOf<TableLevel>(Instantiate(levelTemplate, *levelsParent).SetName(fmt::format("Level-{}", id)));
+    TableLevel& button =
+        PartOf<TableLevel>(Instantiate(levelTemplate, *levelsParent).SetName(fmt::format("Level-{}", id)));
     button.ID = id;
     SettingUpLevel(&button, id);
     tableLevels.emplace_back(button);
@@ -57,8 +59,8 @@ void LevelsTable::CreateLevels() {
 
 void LevelsTable::SettingUpLevel(TableLevel* button, int ID) {
   if (!button) return;
-  const MissionData* mission =
-      DataManager::FindMissionDataById(Mission::wantedMission->ID, DataManager::Instance->filterdMissionsData);
+  const MissionData* mission = DataManager::FindMissionDataById(Mission::wantedMission->ID,
+                                                                DataManager::Instance->filterdMissionsData);
   if (!mission) return LogInfo("Null MissionData");
   const LevelData* level = mission->FindLevelDataById(button->ID);
   if (!level) return LogInfo("Null LevelData");
@@ -71,7 +73,8 @@ void LevelsTable::SettingUpLevel(TableLevel* button, int ID) {
   PartOf<Label>(child("LevelTitle")->SetActive(true)).SetText(std::to_string(ID));
   button->starsNumber = level->starsNumber;
   for (int star = 0; star < std::ssize(kStarPaths); ++star)
-    PartOf<Picture>(child(kStarPaths[star])).sprite = star < static_cast<int>(level->starsNumber) ? starOn : starOff;
+    PartOf<Picture>(child(kStarPaths[star])).sprite =
+        star < static_cast<int>(level->starsNumber) ? starOn : starOff;
 }
 
 void LevelsTable::OnScroll() {

@@ -104,7 +104,8 @@ std::string ToXml(const MissionList& missions) {
   pugi::xml_document document;
   const pugi::xml_node root = document.append_child("ArrayOfMissionData");
   for (const MissionData& mission : missions) {
-    const pugi::xml_node levels = AddRecord(root, "MissionData", mission.ID, mission.isLocked).append_child("levelsData");
+    const pugi::xml_node levels =
+        AddRecord(root, "MissionData", mission.ID, mission.isLocked).append_child("levelsData");
     for (const LevelData& level : mission.levelsData) {
       AddRecord(levels, "LevelData", level.ID, level.isLocked).append_child("starsNumber").text() =
           kStarNames[static_cast<size_t>(level.starsNumber)];

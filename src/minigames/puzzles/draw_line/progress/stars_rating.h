@@ -16,7 +16,8 @@ constexpr StarsNumber GetLevelStarsRating(int time, int movements, int gridSize)
 }
 
 constexpr AwesomeDialog::StarsNumber GetAwesomeDialogStarsRating(int time, int movements, int gridSize) {
-  return static_cast<AwesomeDialog::StarsNumber>(static_cast<int>(GetLevelStarsRating(time, movements, gridSize)) - 1);
+  return static_cast<AwesomeDialog::StarsNumber>(
+      static_cast<int>(GetLevelStarsRating(time, movements, gridSize)) - 1);
 }
 
 }  // namespace minigames::GameDrawLine::StarsRating

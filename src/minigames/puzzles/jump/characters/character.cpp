@@ -12,7 +12,8 @@ using namespace platform;
 constexpr int kBought = 1;
 
 void Character::OnCreate() {
-  for (char& letter : characterName) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+  for (char& letter : characterName)
+    letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
 }
 
 bool Character::IsUnlocked() const { return isFree || Prefs().GetInt(characterName) == kBought; }

@@ -15,7 +15,9 @@ namespace {
 
 constexpr float kPixelsPerUnit = 10;
 
-void Tint(const Character& character, Color color) { character.object().GetInChildren<View>()->material.color = color; }
+void Tint(const Character& character, Color color) {
+  character.object().GetInChildren<View>()->material.color = color;
+}
 
 }  // namespace
 
@@ -71,10 +73,12 @@ void CharacterScroller::Drag(Vec2 endPos, float endTime) {
 }
 
 void CharacterScroller::Release() {
-  const auto to_middle = [this](const Character* each) { return centerPoint.x - each->object().Position().x; };
+  const auto to_middle = [this](const Character* each) {
+    return centerPoint.x - each->object().Position().x;
+  };
   lastCurrentCharacter = currentCharacter;
-  currentCharacter =
-      *std::ranges::min_element(listCharacter, {}, [&](const Character* each) { return std::abs(to_middle(each)); });
+  currentCharacter = *std::ranges::min_element(
+      listCharacter, {}, [&](const Character* each) { return std::abs(to_middle(each)); });
   Run(Snap(to_middle(currentCharacter)));
 }
 
