@@ -22,6 +22,7 @@ using app::UIOutDoor;
 namespace {
 
 constexpr float kEdge = 24;
+constexpr float kLandscapeToolScale = 0.88f;
 
 // Moves and scales its widget while the screen is wider than high.
 class LandscapeForm : public Component {
@@ -80,6 +81,7 @@ void AddDestinations(Object& buttons, UIOutDoor& hub) {
 // Down the right side, smaller: the things that are seldom needed.
 void AddTools(Object& buttons, UIOutDoor& hub, Object& language_panel) {
   Object& column = AddColumn(buttons, "Tools", Place::At(anchor::kTopRight, Vec2(-kEdge), {116, 756}), 12);
+  column.Add<LandscapeForm>(Vec2(-kEdge), kLandscapeToolScale);
   const auto add = [&](const char* name, const char* icon, auto call) {
     theme::IconButton(column, name, theme::kSmall, Icon(icon), palette::kCream).clicked.Subscribe(hub, call);
   };
@@ -93,9 +95,12 @@ void AddTools(Object& buttons, UIOutDoor& hub, Object& language_panel) {
   add("Rate", "star", [&hub] { hub.ShowPanel("RatePanel"); });
   add("MoreGames", "apps", [&hub] { hub.ShowPanel("MorePanel"); });
 
-  const Place beside_weather = Place::At(anchor::kTopRight, {-kEdge - 128, -kEdge}, theme::kSmall.size);
-  theme::IconButton(buttons, "TimeOfDay", beside_weather, Icon("moon"), palette::kCream)
-      .clicked.Subscribe(hub, [&hub] { hub.WeatherControl->ShowTime(); });
+  const Vec2 beside_weather{-kEdge - 128, -kEdge};
+  Button& time = theme::IconButton(buttons, "TimeOfDay",
+                                   Place::At(anchor::kTopRight, beside_weather, theme::kSmall.size),
+                                   Icon("moon"), palette::kCream);
+  time.object().Add<LandscapeForm>(beside_weather + Vec2(14, 0), kLandscapeToolScale);
+  time.clicked.Subscribe(hub, [&hub] { hub.WeatherControl->ShowTime(); });
 }
 
 void AddBigActions(Object& buttons, UIOutDoor& hub, const ActionIcons& icons) {
@@ -155,13 +160,13 @@ UIOutDoor& BuildHub(const Chat& chat, companion::PlayerAniController& pet, const
   Object& buttons = AddMainPanel(canvas, hub);
 
   hub.WeatherControl = AddWeatherPanels(canvas, *hub.MainPanel);
-  hub.SelectPanel = AddSceneChoicePanel(canvas).object();
 
   // These lie over the chat page too, since the back key opens one of them wherever the user is.
   Object& panels = app::AddSafeArea(NewCanvas("HubPanels", kChatPageOrder + 1));
   app::UILanguage& language = AddLanguagePanel(panels);
   app::UIMixer& mixer = AddVoicePanel(panels);
   hub.ScreenShot = AddPhotoPanel(panels);
+  hub.SelectPanel = DimWholeScreen(AddSceneChoicePanel(panels).object());
   hub.MoreAppPanel = AddMoreGamesPanel(panels);
   hub.TiredPanel = AddTiredPanel(panels, hub);
   hub.RatePanel = AddRatePanel(panels, hub);

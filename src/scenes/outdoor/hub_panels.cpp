@@ -55,10 +55,15 @@ class FramesPicture : public Component {
 
 }  // namespace
 
+Object& DimWholeScreen(Object& panel) {
+  panel.Child("Backdrop")->Get<Widget>()->SetPlace(Place::Fill(-kBackdropOverhang));
+  return panel;
+}
+
 theme::Panel AddHubPanel(Object& parent, std::string name, const char* title_term, Vec2 size, Color ribbon) {
   const theme::Panel panel =
       theme::AddPanel(parent, std::move(name), Term(title_term), size, {.ribbon = ribbon});
-  panel.root.Child("Backdrop")->Get<Widget>()->SetPlace(Place::Fill(-kBackdropOverhang));
+  DimWholeScreen(panel.root);
   return panel;
 }
 

@@ -22,7 +22,9 @@ platform::Object& AddRatePanel(platform::Object& parent, app::UIOutDoor& hub);
 platform::Object& AddFeedbackPanel(platform::Object& parent);
 platform::Object& AddExitPanel(platform::Object& parent, app::UIOutDoor& hub);
 
-// The theme's panel, dimming the whole screen however small its parent.
+// Widens the backdrop of a panel of the theme beyond its parent, and gives the panel back.
+platform::Object& DimWholeScreen(platform::Object& panel);
+// A new panel that is so widened.
 platform::theme::Panel AddHubPanel(platform::Object& parent, std::string name, const char* title_term,
                                    platform::Vec2 size, platform::Color ribbon);
 

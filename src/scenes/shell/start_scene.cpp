@@ -35,7 +35,10 @@ Object& AddWaitingPicture(Object& canvas, std::string name) {
   constexpr float kRockDegrees = 12;
   Object& scenery = theme::Scenery(canvas, std::move(name));
   scenery.Get<Widget>()->blocks_pointer = true;
-  const Place standing{anchor::kCenter, anchor::kCenter, {0.5f, 0.15f}, {0, -140}, Vec2(420)};
+  AddWidget(scenery, "Shadow", Place::At(anchor::kBottom, {0, 165}, {300, 70}))
+      .object()
+      .Add<Plate>(Rgb(0x2F7A2A, 0.35f), Plate::Style{.radius = Plate::kRound});
+  const Place standing{anchor::kBottom, anchor::kBottom, {0.5f, 0.15f}, {0, 240}, Vec2(520)};
   Object& egg = theme::Illustration(scenery, "Egg", standing, Icon("egg")).object();
   egg.SetLocalRotation(Euler(0, 0, -kRockDegrees));
   TweenLocalRotation(egg, Euler(0, 0, kRockDegrees), 0.35f)
