@@ -37,13 +37,16 @@ constexpr bool SeeksWater(Behavior b) { return b == Behavior::kToWater || b == B
 // The animator's parameters: the contract between the creature base and a species.
 namespace param {
 inline constexpr char kMove[] = "Move";          // int: see gait
-inline constexpr char kIdle[] = "Idle";          // int: 0, an id of IdleIds, or -1 in death
+inline constexpr char kIdle[] = "Idle";          // int: 0, an id of IdleIds, or kDeadIdle
 inline constexpr char kTurn[] = "Turn";          // float: the world yaw to face
 inline constexpr char kPitch[] = "Pitch";        // float: -1 climbs, 1 dives
 inline constexpr char kAttack[] = "Attack";      // bool
 inline constexpr char kOnGround[] = "OnGround";  // bool
+inline constexpr char kDelta[] = "Delta";  // int: its yaw less the goal's bearing, for tail attacks
 inline constexpr char kRevival[] = "Revival";    // trigger
 }  // namespace param
+
+inline constexpr int kDeadIdle = -1;
 
 // The values of "Move".
 namespace gait {
