@@ -113,6 +113,7 @@ void Creature::RevivalPlayer() {
   Health = MaxHealth;
   IsFirstDead = true;
   IsDead = false;
+  SetIdle(*this, 0);  // or a held button could leave the dead pose in place
   anm->SetTrigger(param::kRevival);
   // It may have lain long enough to be taken off the list.
   manager->creaturesList.Add(*this);

@@ -1,0 +1,43 @@
+#include "scenes/walk/creatures/footwork.h"
+
+#include "scenes/walk/creatures/plan.h"
+
+namespace scenes {
+
+using namespace platform;
+
+namespace {
+
+// Held against a tree or turning on the spot, it still treads.
+constexpr float kSlowestPace = 0.45f;
+constexpr float kFastestPace = 1.5f;
+constexpr float kPlantingRate = 8;  // shares a second
+constexpr float kWidestGap = 1.5f;
+
+}  // namespace
+
+void Footwork::OnFrame() {
+  if (!creature_.IsActive) return;
+  Animator& animator = *creature_.anm;
+  const Vec3 velocity = creature_.body->Velocity();
+  animator.SetFloat(kPaceParameter, glm::dot(velocity, object().Forward()) / walking_speed_);
+
+  const auto gait = speeds_.find((animator.InTransition() ? animator.Next() : animator.Current()).name);
+  const float pace = gait == speeds_.end() ? 1 : glm::length(velocity) / gait->second;
+  animator.speed = creature_.AnimSpeed * std::clamp(pace, kSlowestPace, kFastestPace);
+}
+
+void Footwork::OnAfterFrame() {
+  const world::Creature& c = creature_;
+  // An inactive creature's animator may not have undone the last frame's shift.
+  if (!c.IsActive || !c.manager->t) return;
+  const float gap = c.manager->t->GroundY(c.Position()) - c.Position().y;
+  // A walker that bounds over a crest stays planted; one that leaps or flies does not.
+  const bool walker = !c.CanFly && !c.CanJump && !c.CanSwim;
+  const bool standing = (c.IsOnGround || (walker && gap > -kWidestGap)) && !c.IsInWater;
+  const bool leaving = gap < 0 && (c.OnJump || (c.CanFly && c.anm->GetFloat(world::param::kPitch) < 0));
+  planted_ = MoveTowards(planted_, standing && !leaving ? 1 : 0, kPlantingRate * Time::Delta());
+  figure_.Move(kUp * std::clamp(gap, -kWidestGap, kWidestGap) * planted_);
+}
+
+}  // namespace scenes
