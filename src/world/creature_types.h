@@ -42,7 +42,7 @@ inline constexpr char kTurn[] = "Turn";          // float: the world yaw to face
 inline constexpr char kPitch[] = "Pitch";        // float: -1 climbs, 1 dives
 inline constexpr char kAttack[] = "Attack";      // bool
 inline constexpr char kOnGround[] = "OnGround";  // bool
-inline constexpr char kDelta[] = "Delta";  // int: its yaw less the goal's bearing, for tail attacks
+inline constexpr char kDelta[] = "Delta";        // int: its yaw less the goal's bearing, for tail attacks
 inline constexpr char kRevival[] = "Revival";    // trigger
 }  // namespace param
 

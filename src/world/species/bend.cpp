@@ -14,7 +14,8 @@ std::vector<Object*> BonesOf(const Links& links, Object& owner) {
   std::vector<Object*> chain, bones;
   while (Object* link = owner.Descendant(links.name + std::to_string(chain.size()))) chain.push_back(link);
   if (chain.empty()) return {};
-  for (int link = links.first; link <= links.last; ++link) bones.push_back(chain[link * chain.size() / links.count]);
+  for (int link = links.first; link <= links.last; ++link)
+    bones.push_back(chain[link * chain.size() / links.count]);
   return bones;
 }
 

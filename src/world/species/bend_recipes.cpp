@@ -35,7 +35,9 @@ Bend Spine() {
 }
 
 Bend QuadrupedNeck() {
-  return {{{"Neck", 4}, kHead}, kBackward, [](S s) { return Vec3(s.headY, s.headY * s.headX / s.yaw_max, s.headX); }};
+  return {{{"Neck", 4}, kHead}, kBackward, [](S s) {
+            return Vec3(s.headY, s.headY * s.headX / s.yaw_max, s.headX);
+          }};
 }
 
 // The legs swing outward as it leans into a turn. A left limb's axes may differ from its twin's.
@@ -47,7 +49,9 @@ Bend LimbAboutY(std::string limb) {
   return {{{std::move(limb)}}, kOnward, [](S s) { return Vec3(0, s.roll, 0); }};
 }
 
-Bends FourLegs() { return {LimbsAboutX({{"Right_Hips"}, {"Left_Hips"}, {"Right_Arm0"}}), LimbAboutY("Left_Arm1")}; }
+Bends FourLegs() {
+  return {LimbsAboutX({{"Right_Hips"}, {"Left_Hips"}, {"Right_Arm0"}}), LimbAboutY("Left_Arm1")};
+}
 
 Bend TwoLegs() { return LimbsAboutX({{"Right_Hips"}, {"Left_Hips"}}); }
 Bend LargeBipedTail() { return Tail({"Tail", 7, 2}); }
@@ -76,7 +80,9 @@ struct Wings {
 
 // In a dive and in a bank the wings fold. `side` is 1 for the right and -1 for the left.
 Bends Wing(std::string name, float side, Wings wings) {
-  const auto fold = [](S s, float by_roll) { return std::clamp(s.pitch, 0.0f, 90.0f) + by_roll * std::abs(s.roll); };
+  const auto fold = [](S s, float by_roll) {
+    return std::clamp(s.pitch, 0.0f, 90.0f) + by_roll * std::abs(s.roll);
+  };
   const auto shoulder = [=](S s) {
     const float twist = wings.twists_at_elbow ? 0 : std::clamp(side * s.roll, -35.0f, 0.0f);
     return Vec3(0.5f * s.roll, twist, -side * std::clamp(s.pitch, 0.0f, 35.0f));
@@ -91,8 +97,9 @@ Bends Wing(std::string name, float side, Wings wings) {
 }
 
 Bends Flyer(int neck_bones, Wings wings) {
-  const Bend neck{{{"Neck", neck_bones}, kHead}, kAcross,
-                  [](S s) { return Vec3(-s.headX * s.headY / s.yaw_max, -s.headY, s.headX); }};
+  const Bend neck{{{"Neck", neck_bones}, kHead}, kAcross, [](S s) {
+                    return Vec3(-s.headX * s.headY / s.yaw_max, -s.headY, s.headX);
+                  }};
   return Bends{BankingRoot()} + Wing("Right", 1, wings) + Wing("Left", -1, wings) + Bends{neck};
 }
 
@@ -105,7 +112,8 @@ Bends Neck(Links neck, float twist) {
 
 Bends WithRollingHips(Bends bends) {
   const BoneAxes z_backward{-kRight, kUp, -kForward};
-  return bends + Bends{{{{"Right_Hips"}, {"Left_Hips"}}, z_backward, [](S s) { return Vec3(0, 0, -s.roll); }}};
+  return bends +
+         Bends{{{{"Right_Hips"}, {"Left_Hips"}}, z_backward, [](S s) { return Vec3(0, 0, -s.roll); }}};
 }
 
 Bends WithBankingRoot(Bends bends) { return Bends{BankingRoot()} + bends; }
@@ -114,10 +122,14 @@ Bends DivingRoot() {
   return {{{{"Root"}}, kBackward, [](S s) { return Vec3(std::clamp(-s.pitch, -90.0f, 90.0f), 0, 0); }}};
 }
 
-Bends Quadruped(int tail_bones) { return Bends{Spine(), QuadrupedNeck(), Tail({"Tail", tail_bones})} + FourLegs(); }
+Bends Quadruped(int tail_bones) {
+  return Bends{Spine(), QuadrupedNeck(), Tail({"Tail", tail_bones})} + FourLegs();
+}
 
 Bends ClubTailed() {
-  const Bend tail{{{"Tail", 6}}, kBackward, [](S s) { return Vec3(s.spineY, s.spineY * s.spineX / s.yaw_max, -s.spineX); }};
+  const Bend tail{{{"Tail", 6}}, kBackward, [](S s) {
+                    return Vec3(s.spineY, s.spineY * s.spineX / s.yaw_max, -s.spineX);
+                  }};
   return Bends{Spine(), QuadrupedNeck(), tail} + FourLegs();
 }
 
@@ -126,7 +138,8 @@ Bends Para() {
     return Bend{{std::move(links)}, kSlanting, [nod](S s) { return Vec3(nod * s.headY, s.headX, s.headX); }};
   };
   return Trunk() + FourLegs() +
-         Bends{link({"Neck", 4, 0, 1}, 0), link({"Neck", 4, 2, 2}, 1), link({"Neck", 4, 3, 3}, 1.5f), link(kHead, 2)};
+         Bends{link({"Neck", 4, 0, 1}, 0), link({"Neck", 4, 2, 2}, 1), link({"Neck", 4, 3, 3}, 1.5f),
+               link(kHead, 2)};
 }
 
 Bends Igua() {
@@ -137,19 +150,26 @@ Bends Igua() {
 }
 
 Bends Oura() {
-  return Trunk() + FourLegs() +
-         Bends{{{{"Neck", 4}, kHead}, kErect, [](S s) { return Vec3(s.headY, s.headX, s.headX / s.yaw_max); }}};
+  return Trunk() + FourLegs() + Bends{{{{"Neck", 4}, kHead}, kErect, [](S s) {
+                                         return Vec3(s.headY, s.headX, s.headX / s.yaw_max);
+                                       }}};
 }
 
 Bends Brach() {
   const auto top = [](S s) { return Vec3(s.headY, s.headX / s.yaw_max, s.headX); };
-  return Trunk() + Bends{LongNeck(0, 7, OnlyYaw), LongNeck(8, 14, OnlyNod), LongNeck(15, 16, top), {{kHead}, kBackward, top}};
+  return Trunk() + Bends{LongNeck(0, 7, OnlyYaw),
+                         LongNeck(8, 14, OnlyNod),
+                         LongNeck(15, 16, top),
+                         {{kHead}, kBackward, top}};
 }
 
 Bends Arge() {
   const auto top = [](S s) { return Vec3(s.headY, s.headX / s.yaw_max, 0); };
-  return Trunk() + Bends{LongNeck(0, 7, OnlyYaw), LongNeck(8, 9, [](S s) { return OnlyNod(s) + OnlyYaw(s); }),
-                         LongNeck(10, 11, OnlyNod), LongNeck(12, 16, top), {{kHead}, kBackward, top}};
+  return Trunk() + Bends{LongNeck(0, 7, OnlyYaw),
+                         LongNeck(8, 9, [](S s) { return OnlyNod(s) + OnlyYaw(s); }),
+                         LongNeck(10, 11, OnlyNod),
+                         LongNeck(12, 16, top),
+                         {{kHead}, kBackward, top}};
 }
 
 Bends Dime() {
@@ -181,8 +201,9 @@ Bends Dimo() { return Flyer(4, {.elbow_fold = 1 / 3.0f, .hand_fold = 0.5f}) + Be
 Bends Quet() { return Flyer(7, {.twists_at_elbow = true}); }
 
 Bends Heli() {
-  return DivingRoot() + Bends{{{{"Spine", 8}, kHead}, kBackward, [](S s) { return Vec3(s.spineY, 0, s.spineX); }},
-                              {{{"Tail", 9}}, kBackward, [](S s) { return Vec3(-s.spineY, 0, -s.spineX); }}};
+  return DivingRoot() +
+         Bends{{{{"Spine", 8}, kHead}, kBackward, [](S s) { return Vec3(s.spineY, 0, s.spineX); }},
+               {{{"Tail", 9}}, kBackward, [](S s) { return Vec3(-s.spineY, 0, -s.spineX); }}};
 }
 
 }  // namespace world::bends

@@ -53,11 +53,13 @@ When Otherwise() {
 }
 
 When operator|(When a, When b) {
-  return {[a = a.holds, b = b.holds](const Moment& moment) { return a(moment) || b(moment); }, StatesOfBoth(a, b)};
+  return {[a = a.holds, b = b.holds](const Moment& moment) { return a(moment) || b(moment); },
+          StatesOfBoth(a, b)};
 }
 
 When operator&(When a, When b) {
-  return {[a = a.holds, b = b.holds](const Moment& moment) { return a(moment) && b(moment); }, StatesOfBoth(a, b)};
+  return {[a = a.holds, b = b.holds](const Moment& moment) { return a(moment) && b(moment); },
+          StatesOfBoth(a, b)};
 }
 
 When operator!(When a) { return {std::not_fn(a.holds), a.states}; }

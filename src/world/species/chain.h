@@ -3,7 +3,8 @@
 // A chain says what each animation state does to a creature. Its rows are tried in order in every physics
 // step, and the first that holds acts:
 //
-//   Row(In("Walk WalkGrowl")).Turn().Forward(15).Play("Step", {6, 13}).If(Row(In("WalkGrowl")).Play("Growl", {1}))
+//   Row(In("Walk WalkGrowl")).Turn().Forward(15).Play("Step", {6, 13}).If(Row(In("WalkGrowl")).Play("Growl",
+//   {1}))
 
 #include <functional>
 #include <optional>

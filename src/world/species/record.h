@@ -45,8 +45,8 @@ struct Gaze {
 
 // How a class follows the stick and turns the camera.
 struct Steering {
-  float stick_turn = 2;  // degrees of the camera in each frame at full tilt
-  float yaw_rate = 5;    // the share of the way to the camera's heading that the body turns in a second
+  float stick_turn = 2;      // degrees of the camera in each frame at full tilt
+  float yaw_rate = 5;        // the share of the way to the camera's heading that the body turns in a second
   bool level_drive = false;  // the stick's push never climbs or dives
   bool footsteps = true;     // it uses a StepController where there is one
 };
@@ -86,7 +86,8 @@ struct SpeciesRecord {
   platform::Vec3 sidestep = platform::kForward;
 };
 
-// Every class: those that follow the stick, the non-player ones, then the bone-binding ones. Any thread may call.
+// Every class: those that follow the stick, the non-player ones, then the bone-binding ones. Any thread may
+// call.
 const std::vector<SpeciesRecord>& AllSpecies();
 // Throws std::out_of_range for a name that is no class.
 const SpeciesRecord& FindSpecies(std::string_view name);

@@ -27,9 +27,7 @@ std::vector<std::string> Species::ClipNames(const SpeciesRecord& record) {
 
 void Species::OnEnable() {
   Creature::OnEnable();
-  // A pooled creature must not be held to the ground of the place where it last lay.
-  IsOnGround = IsOnWater = IsInWater = OnJump = OnAttack = false;
-  body->lock_position = body->lock_rotation = {};
+  placed_ = OnJump = OnAttack = false;
   pitch = roll = 0;
 }
 
@@ -61,6 +59,11 @@ void Species::OnPhysicsStep() {
   StatusUpdate();
   if (!IsLive()) return;  // it has gone back to its pool
   if (!IsActive || AnimSpeed == 0) return body->Sleep();
+  // Or it would fall for a step or, out of a pool, be held to the ground of the place where it last lay.
+  if (!std::exchange(placed_, true)) {
+    IsConstrained = false;
+    GetGroundPos(record_.body_type);
+  }
 
   OnAttack = OnTailAttack = OnReset = IsConstrained = IsOnLevitation = false;
   if (record_.family == Family::kArmoured) anm->SetInt(param::kDelta, static_cast<int>(delta));
@@ -136,7 +139,8 @@ void Species::OnTriggerEnter(Collider& other) {
 }
 
 HitSounds Species::DrawHitSounds() {
-  return {ClipNamed(Rng().Pick(voice_.pain)), ClipNamed("Hit_jaw"), ClipNamed("Hit_head"), ClipNamed("Hit_tail")};
+  return {ClipNamed(Rng().Pick(voice_.pain)), ClipNamed("Hit_jaw"), ClipNamed("Hit_head"),
+          ClipNamed("Hit_tail")};
 }
 
 Footing Species::Underfoot() const {
@@ -155,7 +159,8 @@ void Species::PlaySound(std::string_view name, int time) {
 
   source[event->source]->pitch = Draw(event->pitch);
   const Footing footing = Underfoot();
-  if (name == "Step" && footing == Footing::kGround && StepSet && StepSet->CanUse) return StepSet->PlayStepSound();
+  if (name == "Step" && footing == Footing::kGround && StepSet && StepSet->CanUse)
+    return StepSet->PlayStepSound();
   const Shots& shots = event->shots[static_cast<int>(footing)];
   if (shots.empty()) return;
   const Shot& shot = Rng().Pick(shots);

@@ -10,8 +10,8 @@
 
 namespace world {
 
-// The controller of every class of creature. The base decides and writes the animator's parameters; this turns
-// the state that plays into forces, flags and sounds, and bends the bones, all as its record says.
+// The controller of every class of creature. The base decides and writes the animator's parameters; this
+// turns the state that plays into forces, flags and sounds, and bends the bones, all as its record says.
 class Species : public Creature {
  public:
   // A walker moves at its push divided by this.
@@ -66,6 +66,7 @@ class Species : public Creature {
 
   const SpeciesRecord& record_;
   const Voice& voice_;
+  bool placed_ = false;  // it has found its ground since it was enabled
   Bender bender_;
   std::optional<StickDriver> driver_;
   platform::Handle<StepController> StepSet;

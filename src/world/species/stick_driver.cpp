@@ -19,12 +19,16 @@ constexpr float kWalkDrive = 2;
 constexpr float kRunDrive = 4;
 constexpr float kRunningTilt = 0.5f;
 
-constexpr std::string_view kStillStates[] = {"ToSleep2", "ToSleep1", "Sleep", "ToIdle2A", "EatA", "EatB", "EatC"};
+constexpr std::string_view kStillStates[] = {"ToSleep2", "ToSleep1", "Sleep", "ToIdle2A",
+                                             "EatA",     "EatB",     "EatC"};
 
 }  // namespace
 
 StickDriver::StickDriver(Creature& creature, const Steering& steering)
-    : creature_(creature), steering_(steering), CameraTrans(creature.manager->object()), freeLookCam(Find<FreeLookCamera>()) {
+    : creature_(creature),
+      steering_(steering),
+      CameraTrans(creature.manager->object()),
+      freeLookCam(Find<FreeLookCamera>()) {
   if (!freeLookCam) LogError("{} finds no free-look camera to turn", creature.object().Name());
 }
 

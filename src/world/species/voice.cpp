@@ -64,14 +64,16 @@ Voice With(Voice voice, std::initializer_list<SoundEvent> more) {
 Voice LargeHunter(std::string_view growls, const Shots& attacks, std::string_view pain, Span food = 0.5) {
   return {{Cry("Growl", kUsual, growls), Anywhere("Atk", kVoiceSource, {0.75, 1.75}, attacks),
            Cry("Food", kUsual, "Swallow", food), Cry("Repose", {0.75, 1.25}, "Idlecarn", 0.25),
-           Cry("Sniff", kUsual, "Sniff1", 0.5), Bite({0.5, 0.75}, 2), Step("Largesplash", "Bigstep"), Heavy("Die")},
+           Cry("Sniff", kUsual, "Sniff1", 0.5), Bite({0.5, 0.75}, 2), Step("Largesplash", "Bigstep"),
+           Heavy("Die")},
           Words(pain)};
 }
 
 // An empty `pain` is the growls.
 Voice Grazer(std::string_view growls, std::string_view sniff, std::string_view pain = {}) {
-  return {{Cry("Growl", kUsual, growls), Cry("Chew", kUsual, "Chew", 0.5), Cry("Repose", kUsual, "Idleherb", 0.25),
-           Cry("Sniff", kUsual, sniff, 0.5), Heavy("Hit"), MediumStep(), Heavy("Die")},
+  return {{Cry("Growl", kUsual, growls), Cry("Chew", kUsual, "Chew", 0.5),
+           Cry("Repose", kUsual, "Idleherb", 0.25), Cry("Sniff", kUsual, sniff, 0.5), Heavy("Hit"),
+           MediumStep(), Heavy("Die")},
           Words(pain.empty() ? growls : pain)};
 }
 
@@ -83,13 +85,15 @@ Voice Horned(std::string_view growls, const SoundEvent& step) {
 }
 
 Voice LongNeck(std::string_view growls, Span repose) {
-  return {{Cry("Growl", kUsual, growls), Cry("Chew", kUsual, "Chew", 0.75), Cry("Repose", repose, "Idleherb", 0.25),
-           Heavy("Hit", kUsual, 1.5), Step("Largesplash", "Largestep"), Heavy("Die")},
+  return {{Cry("Growl", kUsual, growls), Cry("Chew", kUsual, "Chew", 0.75),
+           Cry("Repose", repose, "Idleherb", 0.25), Heavy("Hit", kUsual, 1.5),
+           Step("Largesplash", "Largestep"), Heavy("Die")},
           Words(growls)};
 }
 
 Voice SmallBiped(std::string_view pain, Span bite = 0.5) {
-  return {{Bite(kUsual, bite), SmallStep(), WetOrDry("Die", {0.8, 1}, "Smallsplash", "Smallstep")}, Words(pain)};
+  return {{Bite(kUsual, bite), SmallStep(), WetOrDry("Die", {0.8, 1}, "Smallsplash", "Smallstep")},
+          Words(pain)};
 }
 
 Voice SmallHunter(std::string_view growls, std::string_view attack_a, std::string_view attack_b,
@@ -100,12 +104,16 @@ Voice SmallHunter(std::string_view growls, std::string_view attack_a, std::strin
 }
 
 Voice Flyer(std::string_view pain, Span throat) {
-  return {{Cry("Food", throat, "Swallow", 0.1), Cry("Repose", throat, "Idlecarn", 0.25), Wingbeat()}, Words(pain)};
+  return {{Cry("Food", throat, "Swallow", 0.1), Cry("Repose", throat, "Idlecarn", 0.25), Wingbeat()},
+          Words(pain)};
 }
 
 Voice Swimmer() {
-  const SoundEvent swim{"Swim", kBodySource, {0.75, 1},
-                        {Shots{}, OneOf("Smallsplash", 0.1), OneOf("Waterflush", 0.1), OneOf("Slip", 0.1), {}}};
+  const SoundEvent swim{
+      "Swim",
+      kBodySource,
+      {0.75, 1},
+      {Shots{}, OneOf("Smallsplash", 0.1), OneOf("Waterflush", 0.1), OneOf("Slip", 0.1), {}}};
   return {{swim, Cry("Bite", {0.25, 0.5}, "Bite", 0.5), Cry("Food", {0.25, 0.5}, "Swallow", 0.1),
            Cry("Die", {0.5, 0.75}, "Swallow", 0.5)},
           {"Bite"}};
@@ -117,18 +125,21 @@ void AddQuadrupeds(Voices& voices) {
   voices["Anky"] = Grazer("Anky1 Anky2 Anky3 Anky4", "Sniff1");
   voices["Kent"] = Grazer("Kent1 Kent2 Kent3", "Sniff1");
   voices["Steg"] = Grazer("Steg1 Steg2 Steg3", "Sniff1");
-  voices["Para"] = With(Grazer("Para1 Para2", "Sniff2", "Para1 Para2 Para3 Para4"), {Cry("Call", kUsual, "Para3 Para4")});
+  voices["Para"] =
+      With(Grazer("Para1 Para2", "Sniff2", "Para1 Para2 Para3 Para4"), {Cry("Call", kUsual, "Para3 Para4")});
   voices["Oura"] = Grazer("Oura1 Oura2 Oura3", "Sniff2");
   voices["Igua"] = Grazer("Igua1 Igua2 Igua3", "Sniff2");
   voices["Tric"] = Horned("Tric1 Tric2 Tric3 Tric4", MediumStep());
-  voices["Styra"] = Horned("Styra1 Styra2 Styra3 Styra4", Step("Medsplash", "Medstep", {0.5, 0.75}, {0.05, 0.1}));
+  voices["Styra"] =
+      Horned("Styra1 Styra2 Styra3 Styra4", Step("Medsplash", "Medstep", {0.5, 0.75}, {0.05, 0.1}));
   voices["Brach"] = LongNeck("Brach1 Brach2 Brach3 Brach4", kUsual);
   voices["Arge"] = LongNeck("Arge1 Arge2 Arge3 Arge4", {0.7, 0.8});
-  voices["Proto"] = {{Cry("Chew", {2, 2.25}, "Chew", 0.5), Cry("Growl", kUsual, "Proto1 Proto2 Proto3 Proto4"),
-                      Cry("Repose", {3.5, 3.75}, "Idleherb", 0.25), Cry("Sniff", {2, 2.5}, "Sniff2", 0.25),
-                      Step("Medsplash", "Smallstep"), WetOrDry("Slip", {2, 2.25}, "Largesplash", "Slip", 0.5),
-                      WetOrDry("Die", kUsual, "Medsplash", "Smallstep", {0.5, 0.75})},
-                     Words("Proto1 Proto2 Proto3 Proto4")};
+  voices["Proto"] = {
+      {Cry("Chew", {2, 2.25}, "Chew", 0.5), Cry("Growl", kUsual, "Proto1 Proto2 Proto3 Proto4"),
+       Cry("Repose", {3.5, 3.75}, "Idleherb", 0.25), Cry("Sniff", {2, 2.5}, "Sniff2", 0.25),
+       Step("Medsplash", "Smallstep"), WetOrDry("Slip", {2, 2.25}, "Largesplash", "Slip", 0.5),
+       WetOrDry("Die", kUsual, "Medsplash", "Smallstep", {0.5, 0.75})},
+      Words("Proto1 Proto2 Proto3 Proto4")};
   voices["Dime"] = {{Cry("Growl", kUsual, "Dime1 Dime3 Dime4"), Cry("Atk", kUsual, "Dime2"),
                      Cry("Food", kUsual, "Swallow", 0.75), Cry("Repose", kUsual, "Idlecarn", 0.25),
                      Cry("Sniff", kUsual, "Sniff2", 0.5), Bite({0.75, 1}, 0.5), MediumStep(), Heavy("Die")},
@@ -136,7 +147,8 @@ void AddQuadrupeds(Voices& voices) {
 }
 
 void AddLargeBipeds(Voices& voices) {
-  voices["Spino"] = LargeHunter("Spino1 Spino2", OneOf("Spino3 Spino4", 0.5), "Spino1 Spino2 Spino3 Spino4", 0.1);
+  voices["Spino"] =
+      LargeHunter("Spino1 Spino2", OneOf("Spino3 Spino4", 0.5), "Spino1 Spino2 Spino3 Spino4", 0.1);
   voices["Rex"] = LargeHunter("Rex1 Rex2 Rex5", OneOf("Rex3 Rex4", 0.5), "Rex2 Rex3 Rex4");
   voices["Bary"] = LargeHunter("Bary1 Bary2", {{"Bary3", 0.5}, {"Bary4", 0.6}}, "Bary1 Bary2 Bary3 Bary4");
   voices["Carn"] = LargeHunter("Carn1 Carn2", OneOf("Carn3 Carn4", 0.5), "Carn1 Carn3 Carn4");
@@ -157,8 +169,9 @@ void AddSmallBipeds(Voices& voices) {
                        {Cry("Call", kCall, "Ovi4")});
   voices["Rap"] = With(SmallHunter("Rap5 Rap6", "Rap2 Rap3", "Rap1 Rap6 Rap4", "Rap1 Rap2 Rap3 Rap6", 0.01),
                        {Cry("Call", kCall, "Rap4")});
-  voices["Troo"] = With(SmallHunter("Troo5 Troo6", "Troo2 Troo3", "Troo1 Troo6 Troo4", "Troo1 Troo2 Troo3 Troo5", 0.01),
-                        {Cry("Call", kCall, "Troo4")});
+  voices["Troo"] =
+      With(SmallHunter("Troo5 Troo6", "Troo2 Troo3", "Troo1 Troo6 Troo4", "Troo1 Troo2 Troo3 Troo5", 0.01),
+           {Cry("Call", kCall, "Troo4")});
   voices["Galli"] = With(SmallBiped("Galli1 Galli2 Galli3 Galli4", 0.75),
                          {Cry("GrowlA", kUsual, "Galli1 Galli2"), Cry("GrowlB", kUsual, "Galli3 Galli4"),
                           Cry("Food", {3, 3.5}, "Chew", 0.5), Cry("Repose", {3, 3.5}, "Idlecarn", 0.25)});
@@ -166,15 +179,18 @@ void AddSmallBipeds(Voices& voices) {
 
 void AddFlyers(Voices& voices) {
   constexpr Span kShrill{1.5, 1.75};
-  voices["Ptera"] = With(Flyer("Ptera1 Ptera2 Ptera3", {3, 3.25}),
-                         {Cry("Growl", kUsual, "Ptera2"), Cry("Atk", kShrill, "Ptera1 Ptera3 - -"), Bite(kShrill, 0.5),
-                          SmallStep(), WetOrDry("Die", {0.8, 1}, "Largesplash", "Bigstep")});
-  voices["Dimo"] = With(Flyer("Dimo1 Dimo2 Dimo3", {3, 3.25}),
-                        {Cry("Growl", kShrill, "Dimo1 Dimo3", 0.5), Cry("Atk", {1, 1.75}, "Dimo1 Dimo2 - -"),
-                         Bite(kShrill, 0.5), SmallStep(), WetOrDry("Die", {0.8, 1}, "Medsplash", "Medstep", 0.5)});
-  voices["Quet"] = With(Flyer("Quet1 Quet2 Quet3", kUsual),
-                        {Cry("Growl", kUsual, "Quet2"), Cry("Atk", kUsual, "Quet1 Quet3 - -"),
-                         Bite(kShrill, 0.1, "Bigstep"), MediumStep(), WetOrDry("Die", kUsual, "Largesplash", "Bigstep")});
+  voices["Ptera"] =
+      With(Flyer("Ptera1 Ptera2 Ptera3", {3, 3.25}),
+           {Cry("Growl", kUsual, "Ptera2"), Cry("Atk", kShrill, "Ptera1 Ptera3 - -"), Bite(kShrill, 0.5),
+            SmallStep(), WetOrDry("Die", {0.8, 1}, "Largesplash", "Bigstep")});
+  voices["Dimo"] =
+      With(Flyer("Dimo1 Dimo2 Dimo3", {3, 3.25}),
+           {Cry("Growl", kShrill, "Dimo1 Dimo3", 0.5), Cry("Atk", {1, 1.75}, "Dimo1 Dimo2 - -"),
+            Bite(kShrill, 0.5), SmallStep(), WetOrDry("Die", {0.8, 1}, "Medsplash", "Medstep", 0.5)});
+  voices["Quet"] =
+      With(Flyer("Quet1 Quet2 Quet3", kUsual),
+           {Cry("Growl", kUsual, "Quet2"), Cry("Atk", kUsual, "Quet1 Quet3 - -"),
+            Bite(kShrill, 0.1, "Bigstep"), MediumStep(), WetOrDry("Die", kUsual, "Largesplash", "Bigstep")});
 }
 
 }  // namespace

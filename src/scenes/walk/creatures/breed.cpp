@@ -48,8 +48,8 @@ constexpr Nature kNatures[] = {
 // Where Size does not follow from a walker's legs. A flyer's must stay near or below 1, since it counts as
 // grounded up to that height, and its leap must carry it higher.
 const std::map<std::string_view, float> kSizes = {
-    {"RaptorMove", 0.45f}, {"PterosaursMove", 0.6f}, {"ArchaeMove", 0.6f},       {"PterosaursAI", 1.15f},
-    {"Ptera", 0.3f},       {"Dimo", 0.4f},           {"Quet", 0.26f},            {"RurevezavazoMove", 0.45f},
+    {"RaptorMove", 0.45f},    {"PterosaursMove", 0.6f}, {"ArchaeMove", 0.6f}, {"PterosaursAI", 1.15f},
+    {"Ptera", 0.3f},          {"Dimo", 0.4f},           {"Quet", 0.26f},      {"RurevezavazoMove", 0.45f},
     {"RurevezavazoAI", 0.5f}, {"Heli", 0.55f},
 };
 // The stick does the pushing, so this only sets how firmly a walker is held to the ground.
@@ -91,12 +91,21 @@ Breed MakeBreed(const world::SpeciesRecord& record) {
   const bool large_comp = record.prefix == "Comp" && record.family == Family::kLargeBiped;
   const art::Look& look = art::FindLook(large_comp ? "CompLarge" : record.prefix);
   const Nature& nature = *std::ranges::find(kNatures, look.name, &Nature::look);
-  Breed breed{.record = record, .look = look, .rig = art::RigOf(look), .voice = nature.voice,
-              .herbivorous = nature.herbivorous, .might = nature.might,
+  Breed breed{.record = record,
+              .look = look,
+              .rig = art::RigOf(look),
+              .voice = nature.voice,
+              .herbivorous = nature.herbivorous,
+              .might = nature.might,
               .scale = kScaleOfLarge * std::pow(kLargeLook / look.scale, kEvening)};
   breed.size = SizeOf(breed);
-  breed.kind = {std::string(record.name), look.name, look.title, WayOf(breed), breed.rig.height * breed.scale,
-                breed.rig.length * breed.scale, MoveSpeedOf(breed)};
+  breed.kind = {std::string(record.name),
+                look.name,
+                look.title,
+                WayOf(breed),
+                breed.rig.height * breed.scale,
+                breed.rig.length * breed.scale,
+                MoveSpeedOf(breed)};
   return breed;
 }
 
@@ -104,7 +113,8 @@ Breed MakeBreed(const world::SpeciesRecord& record) {
 
 platform::Vec3 Breed::VelocityIn(std::string_view state, float t) const {
   platform::Vec3 push;
-  world::Follow(record.chain, {.current = state, .t = t}, [&](const world::Deeds& deeds) { push += deeds.push; });
+  world::Follow(record.chain, {.current = state, .t = t},
+                [&](const world::Deeds& deeds) { push += deeds.push; });
   return push * size / world::Species::kGroundDamping;
 }
 

@@ -66,7 +66,8 @@ void SetNature(Species& species, const Breed& breed, bool avatar) {
   species.IsPlayer = avatar;
   species.UseAI = !avatar;
   species.Herbivorous = breed.herbivorous;
-  species.CanAttack = !breed.Is(Family::kRearing) && !breed.Is(Family::kLongNeck) && !breed.Is(Family::kGalli);
+  species.CanAttack =
+      !breed.Is(Family::kRearing) && !breed.Is(Family::kLongNeck) && !breed.Is(Family::kGalli);
   species.CanTailAttack = breed.Is(Family::kArmoured);
   species.CanWalk = !swims;
   species.CanJump = breed.Jumps();
@@ -86,7 +87,8 @@ void ShowAs(Species& species, art::Figure& figure) {
   species.eyesRend = figure.EyesView();
   species.RootSpine = figure.BoneObject(art::kSpine0);
   species.JawPos = figure.BoneObject(art::kMouth);
-  for (int skin = 0; skin < Species::kSkins; ++skin) species.skin.push_back(art::SkinTexture(figure.GetLook(), skin));
+  for (int skin = 0; skin < Species::kSkins; ++skin)
+    species.skin.push_back(art::SkinTexture(figure.GetLook(), skin));
   for (int eyes = 0; eyes < Species::kEyeTypes; ++eyes) species.eyes.push_back(art::EyeTexture(eyes));
   species.object().Get<BlobShadow>()->ground_height = [&species](Vec3 point) {
     return species.manager && species.manager->t ? species.manager->t->GroundY(point) : species.Position().y;
@@ -121,11 +123,16 @@ void AddBody(Species& species, const Breed& breed, art::Figure& figure) {
 
   // Other blows barely hurt a plant eater, so the avatar's always count as bites.
   const bool bites = species.IsPlayer || !breed.herbivorous;
-  if (species.CanAttack) AddReach(species, breed, bites ? world::kJawCollider : world::kHeadCollider, rig.joints[art::kMouth].z);
-  if (species.CanTailAttack) AddReach(species, breed, bites ? world::kJawCollider : "tail", rig.tail_tip.z * 0.8f);
+  if (species.CanAttack)
+    AddReach(species, breed, bites ? world::kJawCollider : world::kHeadCollider, rig.joints[art::kMouth].z);
+  if (species.CanTailAttack)
+    AddReach(species, breed, bites ? world::kJawCollider : "tail", rig.tail_tip.z * 0.8f);
   if (breed.record.trigger_contact) {
     // Named as the torso, so that it deals no blows.
-    root.AddChild(torso.Name()).SetLayer(world::kLimbLayer).Add<SphereCollider>(rig.length * 0.4f, middle).trigger = true;
+    root.AddChild(torso.Name())
+        .SetLayer(world::kLimbLayer)
+        .Add<SphereCollider>(rig.length * 0.4f, middle)
+        .trigger = true;
   }
   for (Collider* collider : root.AllInChildren<Collider>()) collider->surface = Surface::Slippery();
 
@@ -138,9 +145,11 @@ void AddBody(Species& species, const Breed& breed, art::Figure& figure) {
 }
 
 void Build(Object& root, const Breed& breed, bool avatar) {
-  root.SetTag(world::kCreatureTag).SetLocalScale(breed.scale).SetLayer(avatar ? world::kPlayerLayer : world::kDefaultLayer);
-  art::Figure& figure =
-      art::AddFigure(root, breed.look, {.colliders = art::Colliders::kFight, .collider_layer = world::kLimbLayer});
+  root.SetTag(world::kCreatureTag)
+      .SetLocalScale(breed.scale)
+      .SetLayer(avatar ? world::kPlayerLayer : world::kDefaultLayer);
+  art::Figure& figure = art::AddFigure(
+      root, breed.look, {.colliders = art::Colliders::kFight, .collider_layer = world::kLimbLayer});
   const Animation& animation = AnimationOf(breed);
   Species& species = root.Add<Species>(breed.record);
   species.anm = root.Add<Animator>(animation.graph);
@@ -182,7 +191,8 @@ std::vector<std::string> RoamersOf(Habitat habitat) {
           "TyrannosaurusAI SmilodonAI Bary Rap Troo Comp PterosaursAI Ptera");
     case Habitat::kCanyon:
       return world::Words(
-          "Tric Styra Proto Steg Kent Oura Arge SpinosaurusAI CompsognathusAI Spino Carn Dilo Ovi Dime Dimo Quet");
+          "Tric Styra Proto Steg Kent Oura Arge SpinosaurusAI CompsognathusAI Spino Carn Dilo Ovi Dime Dimo "
+          "Quet");
     case Habitat::kSea:
       return world::Words("RurevezavazoAI Heli");
   }
@@ -197,7 +207,8 @@ void WarmCreature(std::string_view class_name) {
   art::ModelOf(breed.look);
   AnimationOf(breed);
   for (const Activity& activity : PlanOf(breed).activities) {
-    for (const std::string& state : activity.cycle.front().States()) StateClip(breed, activity.cycle.front(), state);
+    for (const std::string& state : activity.cycle.front().States())
+      StateClip(breed, activity.cycle.front(), state);
   }
   for (const std::string& name : Species::ClipNames(breed.record)) {
     if (const Clip clip = ClipFor(breed, name)) clip->Samples();

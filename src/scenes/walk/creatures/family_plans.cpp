@@ -50,18 +50,42 @@ class Planner {
 
   Plan Make() {
     switch (breed_.record.family) {
-      case Family::kLargeBiped: LargeBiped(); break;
-      case Family::kDomeHead: DomeHead(); break;
-      case Family::kSmallBiped: SmallBiped(); break;
-      case Family::kGalli: Galli(); break;
-      case Family::kHorned: Horned(); break;
-      case Family::kProto: Proto(); break;
-      case Family::kArmoured: Armoured(); break;
-      case Family::kRearing: Rearing(); break;
-      case Family::kLongNeck: LongNeck(); break;
-      case Family::kSailBack: SailBack(); break;
-      case Family::kFlyer: Flyer(); break;
-      case Family::kSwimmer: Swimmer(); break;
+      case Family::kLargeBiped:
+        LargeBiped();
+        break;
+      case Family::kDomeHead:
+        DomeHead();
+        break;
+      case Family::kSmallBiped:
+        SmallBiped();
+        break;
+      case Family::kGalli:
+        Galli();
+        break;
+      case Family::kHorned:
+        Horned();
+        break;
+      case Family::kProto:
+        Proto();
+        break;
+      case Family::kArmoured:
+        Armoured();
+        break;
+      case Family::kRearing:
+        Rearing();
+        break;
+      case Family::kLongNeck:
+        LongNeck();
+        break;
+      case Family::kSailBack:
+        SailBack();
+        break;
+      case Family::kFlyer:
+        Flyer();
+        break;
+      case Family::kSwimmer:
+        Swimmer();
+        break;
     }
     return std::move(plan_);
   }
@@ -153,8 +177,10 @@ class Planner {
     // It squares up, and then butts what is ahead or swings its tail at what is to one side.
     Add({.wanted = Attacking(),
          .cycle = {{"AtkIdle", kThreaten}},
-         .linked = {{"AtkA", kButt}, {"AtkGrowl", kThreaten, kGrowling},
-                    {"AtkB-", kTailSwipeRight, kPlain, kFullSpin}, {"AtkB+", kTailSwipeLeft, kPlain, kFullSpin}}});
+         .linked = {{"AtkA", kButt},
+                    {"AtkGrowl", kThreaten, kGrowling},
+                    {"AtkB-", kTailSwipeRight, kPlain, kFullSpin},
+                    {"AtkB+", kTailSwipeLeft, kPlain, kFullSpin}}});
     Join({"AtkIdle", "AtkB+", Attacking() && Above(param::kDelta, kFacingDegrees)});
     Join({"AtkIdle", "AtkB-", Attacking() && Below(param::kDelta, -kFacingDegrees)});
     Join({"AtkIdle", "AtkA", Attacking()});
@@ -163,7 +189,9 @@ class Planner {
     Gaits("Step#-", "Strafe1+/Strafe2-", "Strafe1-/Strafe2+", "Step#");
     Feeding();
     Sitting(Shuffle("ToSit1"));
-    Variants({{{"Idle#B", kRoar}}, {Shuffle("ToIdle1C"), {"Idle1C", kWag}}, {Shuffle("ToIdle2C"), {"Idle2C", kSniff}}});
+    Variants({{{"Idle#B", kRoar}},
+              {Shuffle("ToIdle1C"), {"Idle1C", kWag}},
+              {Shuffle("ToIdle2C"), {"Idle2C", kSniff}}});
     Standing("Idle#A");
   }
 
@@ -194,15 +222,20 @@ class Planner {
     Gaits("Step#-", "Strafe1+/Strafe2-", "Strafe1-/Strafe2+", "Step#");
     Feeding();
     Sleeping("ToSleep#", "ToSleep-");
-    Variants({{{"Idle#B", kRoar}}, {Shuffle("ToIdle1C"), {"Idle1C", kSniff}}, {Shuffle("ToIdle2C"), {"Idle2C", kYawn}}});
+    Variants({{{"Idle#B", kRoar}},
+              {Shuffle("ToIdle1C"), {"Idle1C", kSniff}},
+              {Shuffle("ToIdle2C"), {"Idle2C", kYawn}}});
     Standing("Idle#A");
   }
 
   void Flyer() {
     const Condition airborne = Not(OnGround()), climbing = Below(param::kPitch, kClimbing);
     const Step revive{"Die-", kRevive};
-    Add({.wanted = Dead() && airborne, .cycle = {{"Fall", kFall}}, .leaving = kByLinks,
-         .linked = {{"Die2", kDie}}, .deadly = true});
+    Add({.wanted = Dead() && airborne,
+         .cycle = {{"Fall", kFall}},
+         .leaving = kByLinks,
+         .linked = {{"Die2", kDie}},
+         .deadly = true});
     Add({.wanted = Dead(), .cycle = {{"Die1", kDie}}, .way_out = {revive}, .stays = Dead(), .deadly = true});
     Join({"Fall", "Die2", OnGround()});
     Join({"Fall Die2", "Die-", Not(Dead())});
@@ -210,10 +243,15 @@ class Planner {
     Add({.wanted = Attacking(), .cycle = {{"FlyAtk", kHover, kAttacking}}, .leaving = kAtEnd});
     Add({.wanted = OnGround() && climbing && Running(), .cycle = {{"RunToFlight", kFly}}, .leaving = kAtEnd});
     Add({.wanted = OnGround() && climbing, .cycle = {{"Takeoff", kTakeOff}}, .leaving = kAtEnd});
-    Add({.wanted = airborne && Moving() && Above(param::kPitch, kDiving), .cycle = {{"Glide", kGlide}},
+    Add({.wanted = airborne && Moving() && Above(param::kPitch, kDiving),
+         .cycle = {{"Glide", kGlide}},
          .growl = Step{"GlideGrowl", kGlide, kGrowling}});
-    Add({.wanted = airborne && Moving(), .cycle = {{"Flight", kFly}}, .growl = Step{"FlightGrowl", kFly, kGrowling}});
-    Add({.wanted = airborne, .cycle = {{"Statio", kHover}}, .growl = Step{"StatioGrowl", kHover, kGrowling},
+    Add({.wanted = airborne && Moving(),
+         .cycle = {{"Flight", kFly}},
+         .growl = Step{"FlightGrowl", kFly, kGrowling}});
+    Add({.wanted = airborne,
+         .cycle = {{"Statio", kHover}},
+         .growl = Step{"StatioGrowl", kHover, kGrowling},
          .linked = {{"Landing", kLand, kPlain, kShuffle}, {"FlightToRun", kRun}}});
     const Condition touching_down = OnGround() && Not(climbing || Attacking());
     Join({"Flight FlightGrowl Glide GlideGrowl", "FlightToRun", touching_down && Moving()});
@@ -232,10 +270,16 @@ class Planner {
 
   void Swimmer() {
     const Step revive{"Die-", kRevive};
-    Add({.wanted = Dead() && OnGround(), .cycle = {{"DieOnGround", kDie}}, .way_out = {revive}, .stays = Dead(), .deadly = true});
+    Add({.wanted = Dead() && OnGround(),
+         .cycle = {{"DieOnGround", kDie}},
+         .way_out = {revive},
+         .stays = Dead(),
+         .deadly = true});
     Dying("Die");
     Add({.wanted = OnGround(), .cycle = {{"OnGround", kStranded}}});
-    Add({.wanted = Attacking() && Move(gait::kRun), .cycle = {{"SwimFastAtk", kSwimFast, kAttacking}}, .leaving = kAtEnd});
+    Add({.wanted = Attacking() && Move(gait::kRun),
+         .cycle = {{"SwimFastAtk", kSwimFast, kAttacking}},
+         .leaving = kAtEnd});
     Add({.wanted = Attacking(), .cycle = {{"SwimAtk", kSwim, kAttacking}}, .leaving = kAtEnd});
     Add({.wanted = Move(gait::kRun), .cycle = {{"SwimFast", kSwimFast}}});
     Add({.wanted = Move(gait::kBack), .cycle = {{"Swim-", kSwim, kReversed}}});
@@ -246,8 +290,12 @@ class Planner {
   }
 
   // The stick's push and its "Move" change at different tilts, so an avatar's gait follows its real speed.
-  Condition Running() const { return steered_ ? Moving() && Above(kPaceParameter, kRunningPace) : Move(gait::kRun); }
-  Condition Backing() const { return steered_ ? Moving() && Below(kPaceParameter, kBackingPace) : Move(gait::kBack); }
+  Condition Running() const {
+    return steered_ ? Moving() && Above(kPaceParameter, kRunningPace) : Move(gait::kRun);
+  }
+  Condition Backing() const {
+    return steered_ ? Moving() && Below(kPaceParameter, kBackingPace) : Move(gait::kBack);
+  }
   // The stick moves an avatar whatever it is playing, so nothing keeps its legs waiting.
   Condition IfSteered(Condition condition) const { return steered_ ? condition : Condition(); }
 
@@ -260,11 +308,18 @@ class Planner {
   void Join(Link link) { plan_.links.push_back(std::move(link)); }
 
   void Dying(const std::string& name) {
-    Add({.wanted = Dead(), .cycle = {{name, kDie}}, .way_out = {{name + "-", kRevive}}, .stays = Dead(), .deadly = true});
+    Add({.wanted = Dead(),
+         .cycle = {{name, kDie}},
+         .way_out = {{name + "-", kRevive}},
+         .stays = Dead(),
+         .deadly = true});
   }
 
   void Charge(Condition gait, Steps cycle) {
-    Add({.wanted = Attacking() && gait, .cycle = std::move(cycle), .leaving = kAtEnd, .yields = IfSteered(Not(Moving()))});
+    Add({.wanted = Attacking() && gait,
+         .cycle = std::move(cycle),
+         .leaving = kAtEnd,
+         .yields = IfSteered(Not(Moving()))});
   }
 
   void Strike(Steps cycle) {
@@ -272,9 +327,15 @@ class Planner {
   }
 
   void Jumping(bool attacks) {
-    Steps linked = {{"RunJumpStart", kJumpStart}, {"JumpIdle", kJumpAir}, {"IdleJumpEnd", kJumpLand}, {"RunJumpEnd", kJumpLand}};
+    Steps linked = {{"RunJumpStart", kJumpStart},
+                    {"JumpIdle", kJumpAir},
+                    {"IdleJumpEnd", kJumpLand},
+                    {"RunJumpEnd", kJumpLand}};
     if (attacks) linked.push_back({"JumpAtk", kJumpAir, kAttacking});
-    Add({.wanted = Move(gait::kJump), .cycle = {{"IdleJumpStart", kJumpStart}}, .leaving = kByLinks, .linked = linked});
+    Add({.wanted = Move(gait::kJump),
+         .cycle = {{"IdleJumpStart", kJumpStart}},
+         .leaving = kByLinks,
+         .linked = linked});
     const std::string in_air = attacks ? "JumpIdle JumpAtk" : "JumpIdle";
     Join({"Run RunGrowl", "RunJumpStart", Move(gait::kJump)});
     Join({"IdleJumpStart RunJumpStart", "JumpIdle", Always, 0.9f});
@@ -318,26 +379,41 @@ class Planner {
   }
 
   void Feeding(std::string chewing = "EatB", std::string drinking = "EatC") {
-    Add({.wanted = Action(ids_.eat), .way_in = {{"ToEatA", kToEat}}, .cycle = {{"EatA", kEat}, {std::move(chewing), kChew}},
+    Add({.wanted = Action(ids_.eat),
+         .way_in = {{"ToEatA", kToEat}},
+         .cycle = {{"EatA", kEat}, {std::move(chewing), kChew}},
          .yields = IfSteered(Moving())});
-    Add({.wanted = Action(ids_.drink), .way_in = {{"ToEatC", kToEat}}, .cycle = {{std::move(drinking), kDrink}},
+    Add({.wanted = Action(ids_.drink),
+         .way_in = {{"ToEatC", kToEat}},
+         .cycle = {{std::move(drinking), kDrink}},
          .yields = IfSteered(Moving())});
   }
 
   void Sleeping(std::string lying_down, std::string waking) {
-    Add({.wanted = Action(ids_.sleep), .way_in = {{std::move(lying_down), kToSleep}}, .cycle = {{"Sleep", kSleep}},
-         .way_out = {{std::move(waking), kToSleep, kReversed, kGettingUp}}, .yields = IfSteered(Moving())});
+    Add({.wanted = Action(ids_.sleep),
+         .way_in = {{std::move(lying_down), kToSleep}},
+         .cycle = {{"Sleep", kSleep}},
+         .way_out = {{std::move(waking), kToSleep, kReversed, kGettingUp}},
+         .yields = IfSteered(Moving())});
   }
 
   // It sits before it sleeps, and stays seated until it has something else to do.
   void Sitting(std::optional<Step> shuffle = {}) {
     const Condition sleepy = Action(ids_.sleep);
-    const Condition stays = Move(gait::kStand) && Not(Attacking()) && (sleepy || Equals(param::kIdle, 0) || Equals(param::kIdle, 1));
-    Activity sitting{.wanted = sleepy, .way_in = {{"ToSit", kToSit}}, .cycle = {{"SitIdle", kSit}},
-                     .way_out = {{"ToSit-", kToSit, kReversed, kGettingUp}}, .growl = Step{"SitGrowl", kSit, kGrowling},
-                     .linked = {{"ToSleep", kSitToSleep}, {"Sleep", kSleep}, {"ToSleep-", kSitToSleep, kReversed, kShuffle}},
-                     .stays = stays, .yields = IfSteered(Moving())};
-    Steps& shuffled = steered_ ? sitting.linked : sitting.way_in;  // an avatar is not pushed, so it skips that
+    const Condition stays = Move(gait::kStand) && Not(Attacking()) &&
+                            (sleepy || Equals(param::kIdle, 0) || Equals(param::kIdle, 1));
+    Activity sitting{.wanted = sleepy,
+                     .way_in = {{"ToSit", kToSit}},
+                     .cycle = {{"SitIdle", kSit}},
+                     .way_out = {{"ToSit-", kToSit, kReversed, kGettingUp}},
+                     .growl = Step{"SitGrowl", kSit, kGrowling},
+                     .linked = {{"ToSleep", kSitToSleep},
+                                {"Sleep", kSleep},
+                                {"ToSleep-", kSitToSleep, kReversed, kShuffle}},
+                     .stays = stays,
+                     .yields = IfSteered(Moving())};
+    Steps& shuffled =
+        steered_ ? sitting.linked : sitting.way_in;  // an avatar is not pushed, so it skips that
     if (shuffle) shuffled.insert(shuffled.begin(), *shuffle);
     Add(std::move(sitting));
     Join({"SitIdle", "ToSleep", stays && sleepy, 0.15f});
@@ -348,17 +424,22 @@ class Planner {
   }
 
   void Rising(const std::string& rearing, std::string reared, std::string calling) {
-    Add({.wanted = Action(ids_.rise), .way_in = {{rearing, kToRear}},
+    Add({.wanted = Action(ids_.rise),
+         .way_in = {{rearing, kToRear}},
          .cycle = {{std::move(reared), kRear}, {std::move(calling), kRear, kGrowling}},
-         .way_out = {{rearing + "-", kToRear, kReversed, kGettingUp}}, .yields = IfSteered(Moving())});
+         .way_out = {{rearing + "-", kToRear, kReversed, kGettingUp}},
+         .yields = IfSteered(Moving())});
   }
 
   // Each is its state, after any that lead into it.
   void Variants(std::vector<Steps> variants) {
-    for (int number = 1; Steps& steps : variants) {
+    for (int number = 1; Steps & steps : variants) {
       const Step shown = steps.back();
       steps.pop_back();
-      Add({.wanted = Action(ids_.Variant(number++)), .way_in = steps, .cycle = {shown}, .leaving = kAtEnd,
+      Add({.wanted = Action(ids_.Variant(number++)),
+           .way_in = steps,
+           .cycle = {shown},
+           .leaving = kAtEnd,
            .yields = IfSteered(Moving() || Attacking())});
     }
   }

@@ -7,8 +7,8 @@
 
 namespace scenes {
 
-// Keeps a creature's feet on the ground: its gaits play at the pace at which it really moves, and its figure is
-// set down exactly, although the body itself hangs on a spring. Add it after the species.
+// Keeps a creature's feet on the ground: its gaits play at the pace at which it really moves, and its figure
+// is set down exactly, although the body itself hangs on a spring. Add it after the species.
 class Footwork : public platform::Component {
  public:
   // By the full name of each gait's state, the speed that its clip was made for.

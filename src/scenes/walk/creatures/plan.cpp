@@ -39,7 +39,8 @@ class Wiring {
     for (size_t index = 0; index < plan_.activities.size(); ++index) {
       if (!plan_.activities[index].deadly) continue;
       for (const Activity& other : plan_.activities) {
-        for (const Step& step : other.deadly ? other.way_out : StepsOf(other)) Join(step, Entry(index), Chosen(index));
+        for (const Step& step : other.deadly ? other.way_out : StepsOf(other))
+          Join(step, Entry(index), Chosen(index));
       }
     }
     for (const Link& link : plan_.links) AddLink(link);
@@ -57,7 +58,9 @@ class Wiring {
   }
 
  private:
-  std::string Named(std::string_view state) const { return fmt::format("{}|{}", breed_.record.prefix, state); }
+  std::string Named(std::string_view state) const {
+    return fmt::format("{}|{}", breed_.record.prefix, state);
+  }
   size_t Standing() const { return plan_.activities.size() - 1; }
 
   const Step& Entry(size_t index) const {
@@ -84,7 +87,8 @@ class Wiring {
     const Condition stays = activity.stays ? activity.stays : Chosen(index);
     for (size_t i = 0; i < activity.way_in.size(); ++i) {
       if (activity.yields) MoveOn(activity.way_in[i], activity.yields, {}, index);
-      Join(activity.way_in[i], i + 1 < activity.way_in.size() ? activity.way_in[i + 1] : activity.cycle.front(), Always, 1);
+      Join(activity.way_in[i],
+           i + 1 < activity.way_in.size() ? activity.way_in[i + 1] : activity.cycle.front(), Always, 1);
     }
     for (size_t i = 0; i < activity.way_out.size(); ++i) {
       if (i + 1 < activity.way_out.size()) {
@@ -123,15 +127,18 @@ class Wiring {
   // A state with an end is entered anew for each round, since chains read its time from the start.
   void AddRound(const Activity& activity) {
     const Steps& cycle = activity.cycle;
-    if (cycle.size() == 1 && cycle.front().States().size() == 1 && activity.leaving != Activity::kAtEnd) return;
+    if (cycle.size() == 1 && cycle.front().States().size() == 1 && activity.leaving != Activity::kAtEnd)
+      return;
     for (size_t i = 0; i < cycle.size(); ++i) {
       const size_t next = (i + 1) % cycle.size();
-      for (StateGraph::Transition* way : Add(cycle[i], cycle[next], /*change_stance=*/next == 0)) way->AtEnd();
+      for (StateGraph::Transition* way : Add(cycle[i], cycle[next], /*change_stance=*/next == 0))
+        way->AtEnd();
     }
   }
 
   // Into whichever activity is wanted, unless that is `except`.
-  void MoveOn(const Step& from, const Condition& when, std::optional<float> at, std::optional<size_t> except = {}) {
+  void MoveOn(const Step& from, const Condition& when, std::optional<float> at,
+              std::optional<size_t> except = {}) {
     for (size_t index = 0; index < plan_.activities.size(); ++index) {
       if (index == except) continue;
       const auto both = [when, chosen = Chosen(index)](const Parameters& p) { return chosen(p) && when(p); };

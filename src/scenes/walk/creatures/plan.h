@@ -51,12 +51,12 @@ struct Activity {
   Steps cycle{};
   Steps way_out{};
   Leaving leaving = kAtOnce;
-  std::optional<Step> growl{};  // takes the cycle's place while "Idle" is 1
-  std::optional<Step> halt{};   // on the way from it to standing
-  Steps linked{};               // further states of it, which only links reach and leave
-  platform::Condition stays{};  // once begun; unset, for as long as it is the one wanted
-  platform::Condition yields{}; // cuts its way in short, and the wait for an end
-  bool deadly = false;          // it breaks into any other, and holds its pose
+  std::optional<Step> growl{};   // takes the cycle's place while "Idle" is 1
+  std::optional<Step> halt{};    // on the way from it to standing
+  Steps linked{};                // further states of it, which only links reach and leave
+  platform::Condition stays{};   // once begun; unset, for as long as it is the one wanted
+  platform::Condition yields{};  // cuts its way in short, and the wait for an end
+  bool deadly = false;           // it breaks into any other, and holds its pose
 };
 
 struct Plan {

@@ -46,7 +46,8 @@ art::Movement GaitOf(const Breed& breed, const Step& step, std::string_view stat
   art::MotionOptions options = OptionsOf(step);
   options.ground_speed = GroundSpeed(breed, step, state) / breed.scale;
   options.footfall = Footfall(breed, state);
-  const float stride = art::MovementOf(breed.look, step.motion, {.ground_speed = options.ground_speed}).seconds;
+  const float stride =
+      art::MovementOf(breed.look, step.motion, {.ground_speed = options.ground_speed}).seconds;
   const float wanted = options.growling ? kGrowlSeconds : options.attacking ? kAttackSeconds : 0;
   options.seconds = stride * std::max(std::round(wanted / stride), std::ceil(kShortestClip / stride));
   return art::MovementOf(breed.look, step.motion, options);
@@ -57,12 +58,14 @@ art::Movement WithFootwork(const Breed& breed, art::Movement movement, const std
   const float fastest = std::ranges::max(pushed, {}, [](Vec3 v) { return std::abs(v.z); }).z;
   if (fastest == 0) return movement;
   const float metres = std::abs(fastest) / breed.scale;
-  const Motion motion = fastest < 0 ? Motion::kBack : metres > 2 * breed.rig.walk_speed ? Motion::kRun : Motion::kWalk;
+  const Motion motion = fastest < 0                         ? Motion::kBack
+                        : metres > 2 * breed.rig.walk_speed ? Motion::kRun
+                                                            : Motion::kWalk;
   const art::Movement gait = art::MovementOf(breed.look, motion, {.ground_speed = metres});
 
   std::vector<float> shares;
   const float catching_up = 1 - std::exp(-world::Species::kGroundDamping * movement.seconds / kSamples);
-  for (float share = pushed.front().z / fastest; const Vec3 velocity : pushed) {
+  for (float share = pushed.front().z / fastest; const Vec3& velocity : pushed) {
     shares.push_back(share = Lerp(share, velocity.z / fastest, catching_up));
   }
   movement.script = [=, upper = movement.script, seconds = movement.seconds](float time) {
@@ -78,8 +81,9 @@ AnimationRef Bake(const Breed& breed, const Step& step, const std::string& state
   const bool still = breed.Steered() || std::ranges::all_of(pushed, IsZero);
   if (!IsGait(step.motion) && still) return art::MotionClip(breed.look, step.motion, OptionsOf(step));
   const art::Movement movement =
-      IsGait(step.motion) ? GaitOf(breed, step, state)
-                          : WithFootwork(breed, art::MovementOf(breed.look, step.motion, OptionsOf(step)), pushed);
+      IsGait(step.motion)
+          ? GaitOf(breed, step, state)
+          : WithFootwork(breed, art::MovementOf(breed.look, step.motion, OptionsOf(step)), pushed);
   return art::ScriptedClip(breed.look, {state, movement.loops}, movement.seconds, movement.script);
 }
 
@@ -87,18 +91,21 @@ AnimationRef Bake(const Breed& breed, const Step& step, const std::string& state
 
 std::vector<world::Cue> CuesOf(const Breed& breed, std::string_view state) {
   std::vector<world::Cue> cues;
-  world::Follow(breed.record.chain, {.current = state},
-                [&](const world::Deeds& deeds) { cues.insert(cues.end(), deeds.cues.begin(), deeds.cues.end()); });
+  world::Follow(breed.record.chain, {.current = state}, [&](const world::Deeds& deeds) {
+    cues.insert(cues.end(), deeds.cues.begin(), deeds.cues.end());
+  });
   return cues;
 }
 
 float GroundSpeed(const Breed& breed, const Step& step, std::string_view state) {
   if (!IsGait(step.motion)) return 0;
   if (breed.Steered()) {
-    return step.motion == Motion::kRun ? breed.SteeredRun() : step.motion == Motion::kWalk ? breed.SteeredWalk() : breed.SteeredBack();
+    return step.motion == Motion::kRun    ? breed.SteeredRun()
+           : step.motion == Motion::kWalk ? breed.SteeredWalk()
+                                          : breed.SteeredBack();
   }
   Vec3 sum;
-  for (const Vec3 velocity : PushedVelocities(breed, state)) sum += velocity;
+  for (const Vec3& velocity : PushedVelocities(breed, state)) sum += velocity;
   return glm::length(sum) / kSamples;
 }
 

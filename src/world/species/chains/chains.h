@@ -52,8 +52,8 @@ struct FlyerTraits {
   float hover_forward = 0;
   float hover_aside = 0;  // and backward
   std::string_view fall_cry;
-  bool stops_dead = true;           // "Die2" takes its speed away
-  bool runs_on_touchdown = false;   // "FlightToRun" counts as a run, and only once it is the current state
+  bool stops_dead = true;          // "Die2" takes its speed away
+  bool runs_on_touchdown = false;  // "FlightToRun" counts as a run, and only once it is the current state
   int flight_growl_frame = 3;
   bool clatters = false;  // its beak, in place of biting
 };

@@ -53,14 +53,16 @@ auto Lift(float force) {
 Row StoppedOrFalling(const FlyerTraits& traits) {
   Row crashed = Row(In("Die2")).Set(kReset).If(Row(Alive()).Play("Die", {0}));
   if (traits.stops_dead) crashed.Do([](Species& s) { s.body->SetVelocity({}); });
-  const Row falling = Row(In("Fall"))
-                          .Set(kLevitation | kReset)
-                          .Do([](Species& s) {
-                            if (s.IsInWater) s.anm->SetBool(param::kOnGround, true);
-                          })
-                          .If(Row(Before(0.1f)).Do([cry = traits.fall_cry](Species& s) { s.Play(kVoiceSource, cry); }));
+  const Row falling =
+      Row(In("Fall"))
+          .Set(kLevitation | kReset)
+          .Do([](Species& s) {
+            if (s.IsInWater) s.anm->SetBool(param::kOnGround, true);
+          })
+          .If(Row(Before(0.1f)).Do([cry = traits.fall_cry](Species& s) { s.Play(kVoiceSource, cry); }));
   return Row(InOrNext("IdleA") | In("Die1 Die2 Fall"))
-      .Cases({Row(In("Die1")).Set(kReset).If(Row(Alive()).Play("Growl", {1}).Play("Die", {11})), crashed, falling});
+      .Cases({Row(In("Die1")).Set(kReset).If(Row(Alive()).Play("Growl", {1}).Play("Die", {11})), crashed,
+              falling});
 }
 
 Row Flapping(When when) {
@@ -80,8 +82,12 @@ Chain InTheAir(const FlyerTraits& traits) {
           .Set(kLevitation)
           .Turn()
           .Do([traits](Species& s) { Hover(s, traits); })
-          .Cases({Sounds("StatioGrowl", "Atk", {traits.clatters ? 3 : 2}), Sounds("IdleD", "Atk", {2}).Play("Step", {10}),
-                  Sounds("FlyAtk", "Atk", {3}).Play("Bite", {8}).Set(kAttack).If(Row(Grounded()).Do(Lift(kLeapLift))),
+          .Cases({Sounds("StatioGrowl", "Atk", {traits.clatters ? 3 : 2}),
+                  Sounds("IdleD", "Atk", {2}).Play("Step", {10}),
+                  Sounds("FlyAtk", "Atk", {3})
+                      .Play("Bite", {8})
+                      .Set(kAttack)
+                      .If(Row(Grounded()).Do(Lift(kLeapLift))),
                   Sounds("Statio", "Sniff", {5, 6})}),
       Sounds("Landing", "Step", {2, 3}).Set(kLevitation),
   };

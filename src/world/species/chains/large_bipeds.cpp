@@ -12,20 +12,29 @@ Chain LargeBiped(Forces forces, int bite_frame) {
           Row(In("Walk WalkGrowl") | (stepping & Before(0.5f)))
               .Turn()
               .Forward(forces.walk)
-              .Cases({Sounds("WalkGrowl", "Growl", {1}).Play("Step", {6, 13}), Sounds("Walk", "Step", {6, 13}),
-                      Row(Otherwise()).Play("Step", {8, 12})}),
+              .Cases({Sounds("WalkGrowl", "Growl", {1}).Play("Step", {6, 13}),
+                      Sounds("Walk", "Step", {6, 13}), Row(Otherwise()).Play("Step", {8, 12})}),
           Row(In("Run RunGrowl WalkAtk1 WalkAtk2") | (step_attack & Before(0.6f)))
               .Lean({5, 0.05f})
               .Turn()
               .Forward(forces.run)
               .Cases({Sounds("RunGrowl", "Growl", {1}).Play("Step", {6, 13}), Sounds("Run", "Step", {6, 13}),
                       Row(step_attack).Set(kAttack).Play("Atk", {2}).Play("Bite", {5}),
-                      Row(Otherwise()).Set(kAttack).Play("Atk", {2}).Play("Step", {6, 13}).Play("Bite", {bite_frame})}),
+                      Row(Otherwise())
+                          .Set(kAttack)
+                          .Play("Atk", {2})
+                          .Play("Step", {6, 13})
+                          .Play("Bite", {bite_frame})}),
           Row(In("Step1- Step2- ToSleep2") & Before(0.8f)).Turn().Forward(-forces.back).Play("Step", {12}),
       },
       Strafing(In("Strafe1- Strafe2+"), In("Strafe1+ Strafe2-"), forces.strafe, {6, 13}),
       {
-          Row(In("IdleAtk1 IdleAtk2")).Set(kAttack).Turn().Play("Atk", {1}).Play("Step", {3}).Play("Bite", {6}),
+          Row(In("IdleAtk1 IdleAtk2"))
+              .Set(kAttack)
+              .Turn()
+              .Play("Atk", {1})
+              .Play("Step", {3})
+              .Play("Bite", {6}),
           Row(In("EatA")).Set(kAtRest).Play("Food", {4}).Play("Bite", {5}),
           Row(In("EatB EatC ToSleep1 ToSleep2")).Set(kAtRest),
           Sounds("Sleep", "Repose", {2}).Set(kAtRest),
@@ -43,14 +52,22 @@ Chain DomeHead() {
   return Joined({
       {
           Stopped("Atk", 1),
-          Row(InOrNext("Walk") | In("WalkGrowl")).Turn().Forward(48).Play("Step", {6, 13}).If(Sounds("WalkGrowl", "Growl", {1})),
+          Row(InOrNext("Walk") | In("WalkGrowl"))
+              .Turn()
+              .Forward(48)
+              .Play("Step", {6, 13})
+              .If(Sounds("WalkGrowl", "Growl", {1})),
           Row(InOrNext("Run") | In("RunGrowl") | (In("RunAtk") & Before(0.6f)))
               .Lean({10, 0.05f, 30})
               .Turn()
               .Forward(128)
               .Play("Step", {4, 12})
               .Cases({Sounds("RunGrowl", "Growl", {1}), Sounds("RunAtk", "Atk", {3}).Set(kAttack)}),
-          Row(InOrNext("Walk-") | In("WalkGrowl-")).Turn().Forward(-40).Play("Step", {4, 12}).If(Sounds("WalkGrowl-", "Growl", {1})),
+          Row(InOrNext("Walk-") | In("WalkGrowl-"))
+              .Turn()
+              .Forward(-40)
+              .Play("Step", {4, 12})
+              .If(Sounds("WalkGrowl-", "Growl", {1})),
       },
       Strafing(InOrNext("Strafe-"), InOrNext("Strafe+"), 20, {4, 10}),
       Grazing(),

@@ -54,7 +54,10 @@ Chain Horned(Forces forces, LateStep late_step) {
   return Joined({
       {
           StoppedInStance("Growl"),
-          Row(In("Walk WalkGrowl Step1 Step2 ToEatA ToEatC ToIdle2C")).Turn().Forward(forces.walk).Cases(WalkingSounds()),
+          Row(In("Walk WalkGrowl Step1 Step2 ToEatA ToEatC ToIdle2C"))
+              .Turn()
+              .Forward(forces.walk)
+              .Cases(WalkingSounds()),
           Row(Charging() | step_attack)
               .Lean(kRunningLean)
               .Turn()
@@ -83,7 +86,11 @@ Chain Proto() {
           Stopped("Growl", 2, kAtRest),
           Row(In("Walk WalkGrowl")).Turn().Forward(15).Cases(WalkingSounds()),
           Row(Charging()).Lean(kRunningLean).Turn().Forward(80).Cases(ChargingSounds()),
-          Row(In("Walk- WalkGrowl-")).Turn().Forward(-15).Play("Step", {4, 11}).If(Sounds("WalkGrowl-", "Growl", {1})),
+          Row(In("Walk- WalkGrowl-"))
+              .Turn()
+              .Forward(-15)
+              .Play("Step", {4, 11})
+              .If(Sounds("WalkGrowl-", "Growl", {1})),
       },
       Strafing(InOrNext("Strafe-"), InOrNext("Strafe+"), 8, {5, 12}),
       Grazing(),
@@ -143,7 +150,10 @@ Chain Rearing(Forces forces, RearingTraits traits) {
   return Joined({
       {
           StoppedInStance("Growl"),
-          Row(In("Walk WalkGrowl Step1 Step2 ToEatA ToEatC ToIdle1D")).Turn().Forward(forces.walk).Cases(WalkingSounds()),
+          Row(In("Walk WalkGrowl Step1 Step2 ToEatA ToEatC ToIdle1D"))
+              .Turn()
+              .Forward(forces.walk)
+              .Cases(WalkingSounds()),
           Row(InOrNext("Run") | In("RunGrowl"))
               .Lean({10, traits.lean_rate})
               .Turn()
@@ -205,7 +215,9 @@ Chain LongNeck(Forces forces, bool giant) {
 
 Chain SailBack() {
   constexpr std::string_view kSteps = "Step1 Step2 StepAtk1 StepAtk2 ToIdle1C";
-  const auto snap = [](When when) { return Row(std::move(when)).Set(kAttack).Play("Atk", {2}).Play("Bite", {4}); };
+  const auto snap = [](When when) {
+    return Row(std::move(when)).Set(kAttack).Play("Atk", {2}).Play("Bite", {4});
+  };
   return Joined({
       {
           Row(Next("Idle1A Idle2A") | In("Die1 Die2"))
@@ -213,14 +225,18 @@ Chain SailBack() {
           Row(InOrNext("Walk") | In("WalkGrowl") | (In(kSteps) & Before(0.7f)) | Next(kSteps))
               .Turn()
               .Forward(18)
-              .Cases({Sounds("WalkGrowl", "Growl", {2}).Play("Step", {6, 13}), Sounds("Walk", "Step", {6, 13}),
-                      snap(InOrNext("StepAtk1 StepAtk2")), Row(Otherwise()).Play("Step", {8})}),
+              .Cases({Sounds("WalkGrowl", "Growl", {2}).Play("Step", {6, 13}),
+                      Sounds("Walk", "Step", {6, 13}), snap(InOrNext("StepAtk1 StepAtk2")),
+                      Row(Otherwise()).Play("Step", {8})}),
           Row(InOrNext("Run WalkAtk") | In("RunGrowl"))
               .Turn()
               .Forward(60)
               .Cases({snap(In("WalkAtk")), Sounds("RunGrowl", "Growl", {2}).Play("Step", {6, 13}),
                       Sounds("Run", "Step", {6, 13}), Row(Otherwise()).Play("Step", {8})}),
-          Row(InOrNext("Step1- Step2- ToSleep2 ToIdle2C ToEatA ToEatC")).Turn().Forward(-15).Play("Step", {8}),
+          Row(InOrNext("Step1- Step2- ToSleep2 ToIdle2C ToEatA ToEatC"))
+              .Turn()
+              .Forward(-15)
+              .Play("Step", {8}),
       },
       Strafing(In("Strafe1- Strafe2+"), In("Strafe1+ Strafe2-"), 8, {6, 13}),
       {
