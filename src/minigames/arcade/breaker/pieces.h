@@ -38,8 +38,8 @@ class Ball : public platform::Component, public platform::ContactListener {
   void OnTriggerEnter(platform::Collider& other) override;
 };
 
-// Scores when a ball leaves it, wobbles, and goes. It needs a collider, a View, and an Animator with the state
-// "Woggle".
+// Scores when a ball leaves it, wobbles, and goes. It needs a collider, a View, and an Animator with the
+// state "Woggle".
 class Block : public platform::Component,
               public platform::ContactListener,
               public platform::VisibilityListener {

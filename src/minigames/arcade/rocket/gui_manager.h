@@ -6,8 +6,8 @@ namespace minigames::rocket {
 
 class ShipController;
 
-// The rocket's HUD and panels. By itself it shows the banner and answers the back key, which is all that block
-// tapping asks of it.
+// The rocket's HUD and panels. By itself it shows the banner and answers the back key, which is all that
+// block tapping asks of it.
 class GUIManager : public platform::Component {
  public:
   platform::Handle<ShipController> ship;

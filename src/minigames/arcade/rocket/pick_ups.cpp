@@ -20,7 +20,9 @@ void GiveCoins(ShipController& ship, float coins) {
 
 }  // namespace
 
-void PickUp::OnFrame() { object().Turn(Euler(Vec3(0, kYawSpeed, tumbles_ ? kRollSpeed : 0) * Time::Delta())); }
+void PickUp::OnFrame() {
+  object().Turn(Euler(Vec3(0, kYawSpeed, tumbles_ ? kRollSpeed : 0) * Time::Delta()));
+}
 
 void PickUp::OnTriggerEnter(Collider& other) {
   if (other.object().Tag() != kPlayerTag || object().IsDoomed()) return;

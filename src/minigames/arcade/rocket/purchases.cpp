@@ -46,7 +46,8 @@ void ShipUpdater::OnStart() {
     timer -= Time::Delta();
     if (timer <= 0) stateMachine.ProcessTriggerEvent("TIME");
   });
-  stateMachine.CreateTransition("WAITING", "CHANGING", "CHANGE", {}, [this] { BeginChange(kPurchaseSeconds); });
+  stateMachine.CreateTransition("WAITING", "CHANGING", "CHANGE", {},
+                                [this] { BeginChange(kPurchaseSeconds); });
   stateMachine.CreateTransition("WAITING", "CHANGING", "EQUIP", {}, [this] { BeginChange(kEquipSeconds); });
   stateMachine.CreateTransition("CHANGING", "WAITING", "TIME", {}, [this] { FinishChange(); });
   stateMachine.SetCurrentState("WAITING");

@@ -31,8 +31,8 @@ class ProductDatabase : public platform::Component {
   const ProductItem* GetItem(int itemID) const;
 };
 
-// The shop's model of the rocket. After a purchase it is made anew, behind a cloud of particles. A change that
-// comes meanwhile needs no second one, since the new model shows the equipment of its moment.
+// The shop's model of the rocket. After a purchase it is made anew, behind a cloud of particles. A change
+// that comes meanwhile needs no second one, since the new model shows the equipment of its moment.
 class ShipUpdater : public platform::Component {
  public:
   platform::Template preview, changeParticles, finalParticles;

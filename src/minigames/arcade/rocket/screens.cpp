@@ -90,7 +90,8 @@ void ActivateButtonAfterTime::OnFrame() {
     object().Get<Collider>()->SetEnabled(true);
     SetEnabled(false);
   }
-  object().SetLocalScale(timer <= 0 ? finalScale : Lerp(initialScale, finalScale, 1 - timer / timeToActivate));
+  object().SetLocalScale(timer <= 0 ? finalScale
+                                    : Lerp(initialScale, finalScale, 1 - timer / timeToActivate));
 }
 
 void LogoAppears::OnFrame() {

@@ -180,7 +180,9 @@ void ShipController::AdvanceBackground() {
 
 void ShipController::Tilt() {
   const Quat rightRot = Euler(0, kMostTilt, 0), leftRot = Euler(0, -kMostTilt, 0);
-  object().Child("Graphics")->SetRotation(Lerp(rightRot, leftRot, 0.5f + kTiltPerSpeed * body_->Velocity().x));
+  object()
+      .Child("Graphics")
+      ->SetRotation(Lerp(rightRot, leftRot, 0.5f + kTiltPerSpeed * body_->Velocity().x));
 }
 
 void ShipController::OnContactBegin(const Contact& contact) {

@@ -87,7 +87,8 @@ void OrvikShopTabFiller::OnStart() {
 }
 
 void OrvikShopTabFiller::OnFrame() {
-  if (IsOwned(product)) price->SetText(PlayerEquip::Instance().IsEquipped(product.nameID) ? "In Use" : "Equip");
+  if (IsOwned(product))
+    price->SetText(PlayerEquip::Instance().IsEquipped(product.nameID) ? "In Use" : "Equip");
 }
 
 void OrvikShopTabFiller::OnItemPurchase() {
