@@ -60,15 +60,30 @@ std::vector<Scatter::Seen> Scatter::SeenFromNearToFar(const DrawQueue& queue) co
   return seen;
 }
 
+float Scatter::Opacity(const Copy& copy, const Viewpoint& eye) const {
+  if (clear_view <= 0) return 1;
+  const Vec3 middle = copy.position + copy.rotation * center_ * copy.scale;
+  const Vec3 nearest = eye.Position() + eye.Forward() * std::clamp(eye.DepthOf(middle), 0.0f, clear_view);
+  return SmoothStep(0.45f, 0.8f, glm::distance(middle, nearest) / (radius_ * copy.scale));
+}
+
 void Scatter::Submit(DrawQueue& queue) const {
   const MeshRef* current = nullptr;
   for (const auto& [distance, copy] : SeenFromNearToFar(queue)) {
     const MeshRef& level = MeshAtDistance(mesh_, details, distance);
     if (!level) continue;
-    if (std::exchange(current, &level) != &level) queue.Add(material, level);
+    Pixel tint = copy->tint;
+    if (const float opacity = queue.for_shadows ? 1 : Opacity(*copy, queue.camera); opacity < 1) {
+      if (opacity == 0) continue;
+      tint.a = static_cast<std::uint8_t>(tint.a * opacity);
+      queue.Add(material, level).material.blend = Blend::kAlpha;
+      current = nullptr;
+    } else if (std::exchange(current, &level) != &level) {
+      queue.Add(material, level);
+    }
     const float shrunk = SmoothStep(1, kShrinkFrom, distance / draw_distance);
     queue.instances.push_back(
-        {RowsOf(Compose(copy->position, copy->rotation, Vec3(copy->scale * shrunk))), copy->tint});
+        {RowsOf(Compose(copy->position, copy->rotation, Vec3(copy->scale * shrunk))), tint});
     ++queue.items.back().instances.count;
   }
 }

@@ -8,6 +8,8 @@
 
 namespace platform {
 
+class Viewpoint;
+
 // Thousands of copies of one mesh that never move, such as a kind of plant, with no object for each. Copies
 // are culled by cell and then singly, and each detail level is one draw call.
 class Scatter : public View {
@@ -19,6 +21,8 @@ class Scatter : public View {
   std::vector<DetailLevel> details;
   // Copies shrink away over the last stretch before this, so that none pops up.
   float draw_distance = 100;
+  // Copies that stand in the first so many units of the camera's line of sight turn see-through.
+  float clear_view = 0;
 
   // A copy at a place in the world, wherever the object is. `yaw` is in degrees.
   void Add(Vec3 position, float yaw = 0, float scale = 1, Color tint = kWhite);
@@ -46,6 +50,7 @@ class Scatter : public View {
   };
 
   void Submit(DrawQueue& queue) const override;
+  float Opacity(const Copy& copy, const Viewpoint& eye) const;
   std::vector<Seen> SeenFromNearToFar(const DrawQueue& queue) const;
 
   MeshRef mesh_;

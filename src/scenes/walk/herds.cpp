@@ -69,8 +69,9 @@ world::SpawnManager& AddHerds(const WalkStage& stage, Habitat habitat, const std
     spawner.Dinos.push_back(
         {.DinoName = SpawnName(herd.class_name),
          .MinNumber = static_cast<int>(herd.places.size()),
-         .IsRandomPoint = false,
-         .SpawnerPoints = {object.AddChild("Home").SetPosition(stage.Spot(herd.places[0]))}});
+         .IsRandomPoint = herd.follows,
+         .SpawnerPoints = {object.AddChild("Home").SetPosition(stage.Spot(herd.places[0]))},
+         .IsAutoHide = herd.follows});
   }
   for (const std::string& class_name : RoamersOf(habitat)) {
     world::SharedEffectPool().Add(Roamer(class_name, stage.map.land));

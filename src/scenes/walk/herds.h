@@ -10,6 +10,7 @@ namespace scenes {
 struct Herd {
   std::string class_name;
   std::vector<platform::Vec2> places;  // from the start; the first is its home
+  bool follows = false;                // it is made up round the player instead
 };
 
 // Adds the spawner, with an entry for each herd and then for every other class that roams the habitat. Those

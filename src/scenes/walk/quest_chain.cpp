@@ -1,5 +1,6 @@
 #include "scenes/walk/quest_chain.h"
 
+#include "art/effects/effects.h"
 #include "scenes/walk/quest_guide.h"
 #include "scenes/walk/quest_things.h"
 #include "world/quests/quest_reward_handler.h"
@@ -60,7 +61,10 @@ void AddQuestChain(const WalkStage& stage, Object& avatar, world::UIWalkScene& h
   journal.started.Subscribe(
       avatar, [stage, &avatar](const Quest& quest) { LayOutQuestThings(quest, stage, avatar); });
   AddQuestCard(*hud.QuestHudPanel, journal, saver);
-  AddQuestArrow(journal, stage, avatar);
+  AddQuestArrow(*hud.CommmonPanel, journal, avatar);
+  journal.succeeded.Subscribe(avatar, [&avatar](const Quest&) {
+    PlayEffect(art::EffectRecipe(art::Effect::kConfetti), avatar.Position() + kUp * 3.0f, 4);
+  });
 }
 
 }  // namespace scenes

@@ -1,10 +1,7 @@
 #include "scenes/walk/quest_guide.h"
 
-#include "art/effects/effects.h"
-#include "art/sound/sounds.h"
 #include "platform/animation/tween.h"
-#include "platform/render/mesh_builder.h"
-#include "platform/render/mesh_view.h"
+#include "platform/render/camera.h"
 #include "platform/ui/minimap.h"
 #include "platform/ui/theme.h"
 #include "world/scene_sound.h"
@@ -68,29 +65,14 @@ class QuestCard : public Component {
   Button* again_ = nullptr;
 };
 
-MeshRef ArrowMesh() {
-  const std::vector<Vec2> outline = {{0, 1.25f},      {1.15f, 0},  {0.42f, 0}, {0.42f, -0.9f},
-                                     {-0.42f, -0.9f}, {-0.42f, 0}, {-1.15f, 0}};
-  return MeshBuilder()
-      .Add(shapes::Extrusion(shapes::RoundCorners(outline, 1), 0.36f, 0.12f), Rgb(0xFFC21F),
-           {.euler = {90, 0, 0}})
-      .Build();
-}
-
 class QuestArrow : public Component {
  public:
-  QuestArrow(QuestJournal& journal, Camera& camera, Object& avatar)
-      : journal_(journal), camera_(camera), avatar_(avatar) {}
+  QuestArrow(QuestJournal& journal, Object& avatar) : journal_(journal), avatar_(avatar) {}
 
   void OnCreate() override {
-    arrow_ =
-        &AddMesh(object(), "Arrow", ArrowMesh(), {.emission = Rgb(0x382000), .gloss = 0.5f, .fog = false});
-    marker_ = &object().AddChild("QuestGoal").Add<MapMarker>();
+    arrow_ = &theme::Illustration(object(), "Arrow", Place::Sized(130, 130), "walk/arrow.svg");
+    marker_ = NewObject("QuestGoal").Add<MapMarker>();
     marker_->sticks = true;
-    journal_->started.Subscribe(*this, [this](const Quest& quest) { marker_->icon = Icon(quest.icon); });
-    journal_->succeeded.Subscribe(*this, [this](const Quest&) {
-      PlayEffect(art::EffectRecipe(art::Effect::kConfetti), avatar_->Position() + kUp * 3.0f, 4);
-    });
   }
 
   void OnAfterFrame() override {
@@ -99,31 +81,24 @@ class QuestArrow : public Component {
     marker_->active = goal;
     arrow_->SetEnabled(goal);
     if (!goal) return;
+    marker_->icon = Icon(quest->icon);
     marker_->object().SetPosition(goal->object().Position());
-    Point(Normalized(Flat(goal->object().Position() - avatar_->Position())));
+    Point(Flat(goal->object().Position() - avatar_->Position()));
   }
 
  private:
-  // It hangs at one spot of the picture, close to the lens, so that nothing hides it.
+  // Up is straight ahead, as on the stick.
   void Point(Vec3 way) {
-    constexpr float kDepth = 6;
-    constexpr float kTilt = -50;  // toward the viewer, so that "ahead" reads as "up"
-    const Vec2 screen = camera_->PixelSize();
-    const bool wide = screen.x > screen.y;
-    const Vec3 spot = camera_->ScreenToWorld(screen * Vec2(0.5f, wide ? 0.86f : 0.72f), kDepth);
-    const Quat view = camera_->object().Rotation();
-    yaw_ = LerpAngle(yaw_, SignedAngle(Flat(view * kForward), way, kUp), 0.25f);
-    const Quat turn = view * Euler(kTilt, 0, 0) * Euler(0, yaw_, 0);
-    const float nudge = 0.05f * std::sin(Time::Now() * 6);
-    arrow_->object().SetLocalPose(spot + turn * kForward * nudge, turn, Vec3(0.21f));
+    bearing_ = LerpAngle(bearing_, SignedAngle(Flat(Camera::Main()->object().Forward()), way, kUp), 0.25f);
+    const Quat turn = Euler(0, 0, -bearing_);
+    arrow_->object().SetLocalPose(turn * kUp * (12 * std::sin(Time::Now() * 6)), turn, Vec3(1));
   }
 
   Handle<QuestJournal> journal_;
-  Handle<Camera> camera_;
   Handle<Object> avatar_;
-  MeshView* arrow_ = nullptr;  // these two are below this object
-  MapMarker* marker_ = nullptr;
-  float yaw_ = 0;
+  Handle<MapMarker> marker_;
+  Picture* arrow_ = nullptr;  // below this object
+  float bearing_ = 0;
 };
 
 }  // namespace
@@ -134,8 +109,11 @@ void AddQuestCard(Object& parent, QuestJournal& journal, world::SaveQuest& saver
       .Add<QuestCard>(journal, saver);
 }
 
-void AddQuestArrow(QuestJournal& journal, const WalkStage& stage, Object& avatar) {
-  NewObject("QuestArrow").Add<QuestArrow>(journal, stage.camera, avatar);
+void AddQuestArrow(Object& parent, QuestJournal& journal, Object& avatar) {
+  const Vec2 above_the_avatar(0.5f, 0.72f);
+  AddWidget(parent, "QuestArrow", Place::Span(above_the_avatar, above_the_avatar))
+      .object()
+      .Add<QuestArrow>(journal, avatar);
 }
 
 }  // namespace scenes

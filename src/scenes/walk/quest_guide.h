@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenes/walk/walk_stage.h"
+#include "platform/core.h"
 #include "world/quests/save_quest.h"
 
 namespace scenes {
@@ -9,8 +9,8 @@ namespace scenes {
 // play it again.
 void AddQuestCard(platform::Object& parent, platform::QuestJournal& journal, world::SaveQuest& saver);
 
-// For a child who cannot read: an arrow beside the avatar, and a mark on the map, that show the way to the
+// For a child who cannot read: an arrow over the avatar, and a mark on the map, that show the way to the
 // nearest thing the active quest is about.
-void AddQuestArrow(platform::QuestJournal& journal, const WalkStage& stage, platform::Object& avatar);
+void AddQuestArrow(platform::Object& parent, platform::QuestJournal& journal, platform::Object& avatar);
 
 }  // namespace scenes

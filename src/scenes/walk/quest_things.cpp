@@ -25,7 +25,7 @@ constexpr char kFound[] = "Found";
 
 // Generous, and tall enough for a flyer or a swimmer to pass through at any height.
 Collider& AddReach(Object& thing, const char* name = nullptr) {
-  constexpr float kRadius = 4.5f;
+  constexpr float kRadius = 5.5f;
   constexpr float kHalfHeight = 60;
   Collider& reach = thing.Add<CapsuleCollider>(kUp * -kHalfHeight, kUp * kHalfHeight, kRadius);
   reach.trigger = true;

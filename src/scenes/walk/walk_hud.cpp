@@ -1,5 +1,6 @@
 #include "scenes/walk/walk_hud.h"
 
+#include "app/services/ads/ads.h"
 #include "app/services/layout/ui_position.h"
 #include "app/services/layout/ui_screen_orientation.h"
 #include "art/sound/sounds.h"
@@ -141,7 +142,7 @@ void AddControls(UIWalkScene& hud, Object& area, const AvatarControls& controls,
 }
 
 Object& AddTurnTip(Object& canvas) {
-  Object& tip = AddWidget(canvas, "Tips", Place::Sized(220, 220, {0, 380})).object().SetActive(false);
+  Object& tip = AddWidget(canvas, "Tips", Place::Sized(190, 190, {0, -330})).object().SetActive(false);
   tip.Add<Plate>(palette::kCream.WithAlpha(0.9f), Plate::Style{.radius = 56, .shadow = 14});
   Object& icon = theme::Illustration(tip, "Icon", Place::Fill(28), Icon("rotate")).object();
   TweenSpin(icon, kForward, -90, 1.1f)
@@ -160,11 +161,11 @@ WalkHud BuildWalkHud(const WalkStage& stage, Object& avatar, const AvatarControl
   hud.CollectEffect = CollectEffect();
   hud.SpawnEffect = GoalEffect();
   AddPopUpTemplates();
+  app::HideBanner();
 
   Object& common = app::AddSafeAreaWithoutBanner(canvas).SetName("Panel_Common");
   hud.CommmonPanel = common;
   hud.QuestHudPanel = app::AddSafeAreaWithoutBanner(canvas).SetName("Quest_HUD_Panel");
-  Object& pop_ups = AddWidget(canvas, "PickUps", Place::Span({0.5f, 0.6f}, {0.5f, 0.6f})).object();
   auto& turner = canvas.Add<app::UIScreenOrientation>();
   turner.CameraSet = stage.camera;
   turner.Tips = AddTurnTip(canvas);
@@ -178,6 +179,7 @@ WalkHud BuildWalkHud(const WalkStage& stage, Object& avatar, const AvatarControl
   AddMenu(hud, common, weather);
   AddControls(hud, common, controls, turner);
   AddWalkPanels(hud);
+  Object& pop_ups = AddWidget(canvas, "PickUps", Place::Span({0.5f, 0.68f}, {0.5f, 0.68f})).object();
   return {hud, pop_ups};
 }
 

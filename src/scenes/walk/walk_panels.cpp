@@ -1,8 +1,10 @@
 #include "scenes/walk/walk_panels.h"
 
+#include "app/screens/hub/ui_more_games.h"
 #include "app/services/player_prefs_key.h"
 #include "platform/input/input.h"
 #include "platform/ui/theme.h"
+#include "scenes/outdoor/hub_panels.h"
 
 namespace scenes {
 
@@ -61,6 +63,8 @@ Object& AddGameOverPanel(UIWalkScene& hud) {
   theme::IconButton(row, "GoHome", theme::kMedium, Icon("home")).clicked.Subscribe(hud, [&hud] {
     hud.GoZorithScene();
   });
+  theme::IconButton(row, "MoreGames", theme::kMedium, Icon("apps"), palette::kPurple)
+      .clicked.Subscribe(hud, [&hud] { hud.ShowPanel("MorePanel"); });
   return sheet.Root();
 }
 
@@ -96,6 +100,8 @@ void AddWalkPanels(UIWalkScene& hud) {
                       .Offer("ExitHome", "home", Term("Home"), palette::kOrange, &UIWalkScene::GoZorithScene)
                       .Offer("Exit", "exit", Term("Exit_Leave"), palette::kRed, &UIWalkScene::Exit)
                       .Root();
+  hud.MorePanel = AddMoreGamesPanel(hud.object());
+  hud.MorePanel->Get<app::UIMoreGames>()->IsShowAds = false;
   hud.object().Add<BackKey>();
 }
 

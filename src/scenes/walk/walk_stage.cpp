@@ -4,6 +4,7 @@
 #include "art/landscape/skyscape.h"
 #include "platform/physics/physics.h"
 #include "platform/render/blob_shadow.h"
+#include "platform/render/scatter.h"
 #include "platform/ui/world_canvas.h"
 #include "scenes/walk/walk_effects.h"
 #include "scenes/walk/walk_sounds.h"
@@ -18,6 +19,7 @@ using art::Plant;
 namespace {
 
 constexpr float kViewDistance = 1000;
+constexpr float kClearView = 14;  // plants this near the camera would hide the avatar
 
 // What a plant stops a creature with, in heights of the plant.
 struct Trunk {
@@ -87,7 +89,9 @@ Camera& AddCamera(const art::Land& land) {
 WalkStage BuildWalkStage(art::Region region, const std::string& music) {
   const art::RegionMap& map = art::MapOf(region);
   const Rect bounds = region == art::Region::kIsland ? Rect{Vec2(80), Vec2(720)} : Rect{Vec2(80), Vec2(1968)};
-  art::ShowRegion(NewObject("Land"), region);
+  Object& land = NewObject("Land");
+  art::ShowRegion(land, region);
+  for (Scatter* plants : land.AllInChildren<Scatter>()) plants->clear_view = kClearView;
   AddSolids(*map.land, bounds);
   Sky& sky = art::AddSky(kViewDistance, 1.6f);
   if (region == art::Region::kSea) sky.water_level = map.land->water_level;
