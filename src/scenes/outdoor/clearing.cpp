@@ -23,8 +23,7 @@ using enum art::Plant;
 
 constexpr Vec3 kLake{0.5f, 0, -19};
 constexpr float kLakeRadius = 8.5f;
-constexpr Vec3 kVolcano{-9.5f, 0, -80};
-constexpr float kVolcanoHeight = 14;
+constexpr float kVolcanoHeight = 12;
 constexpr float kLandRadius = 150;
 constexpr char kGrazer[] = "Brachiosaurus";
 constexpr char kFlyer[] = "Pteranodon";
@@ -184,7 +183,7 @@ void BuildClearing() {
   Object& clearing = NewStage("Clearing");
   AddMesh(clearing, "Ground", Ground(), {.rim = 0, .snow = 1});
   art::AddPond(clearing, kLake, kLakeRadius).SetLocalScale({kLakeRadius, 2, kLakeRadius});
-  art::AddVolcano(clearing, kVolcano + kUp, kVolcanoHeight);
+  art::AddVolcano(clearing, kCrater - kUp * kVolcanoHeight, kVolcanoHeight);
   AddPlants(clearing);
   AddNest(clearing);
   AddNeighbours(clearing);
