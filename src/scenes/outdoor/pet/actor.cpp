@@ -15,7 +15,10 @@ constexpr float kRestingSmile = 0.3f;
 }  // namespace
 
 Actor::Actor(const std::string& look_name, float height)
-    : look_(&FindLook(look_name, Quality::kPet)), rig_(RigOf(*look_)), poser_(rig_), scale_(height / rig_.height) {}
+    : look_(&FindLook(look_name, Quality::kPet)),
+      rig_(RigOf(*look_)),
+      poser_(rig_),
+      scale_(height / rig_.height) {}
 
 Script Actor::Fitted(Script script, bool heading_on) const {
   const float leg = rig_.leg_length * scale_;

@@ -9,8 +9,8 @@ namespace scenes::outdoor {
 // Places on a body that props and effects go to.
 enum class Spot { kCrown, kNose, kMouth, kBelly, kLeftFoot, kRightFoot, kGround };
 
-// One kind of creature at its size on the stage. It fits a script, which is written once for all kinds, to its
-// own body. In such a script `travel` counts in stage metres.
+// One kind of creature at its size on the stage. It fits a script, which is written once for all kinds, to
+// its own body. In such a script `travel` counts in stage metres.
 class Actor {
  public:
   struct Anchor {

@@ -73,7 +73,10 @@ Posture Wagging(float t) { return {.twist = 4 * Wave(t, 3), .tail_yaw = 55 * Wav
 Posture Giggling(float t) {
   const float heave = Wave(t, 5.5f);
   return kLaughter + Arms(8, -22, 35) + Wagging(t) +
-         Posture{.squash = 0.035f * heave, .breath = 1.2f * heave, .head_pitch = 8 + 4 * heave, .jaw = 0.2f * heave};
+         Posture{.squash = 0.035f * heave,
+                 .breath = 1.2f * heave,
+                 .head_pitch = 8 + 4 * heave,
+                 .jaw = 0.2f * heave};
 }
 
 Posture Chewing(float t) {

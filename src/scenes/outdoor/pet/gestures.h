@@ -1,7 +1,7 @@
 #pragma once
 
-// The words that performances are written in. Postures add up, so a script is a sum of gestures, each weighted
-// by a curve of the time `t`, in seconds.
+// The words that performances are written in. Postures add up, so a script is a sum of gestures, each
+// weighted by a curve of the time `t`, in seconds.
 
 #include <vector>
 

@@ -21,7 +21,9 @@ using Type = PlayerAniController::PlayerType;
 constexpr std::array<std::string_view, 6> kTypeNames = {"Tyrannosaurus", "Spinosaurus", "Triceratops",
                                                         "Diplodocus",    "Raptor",      "Brannic"};
 
-Type TypeNamed(std::string_view name) { return static_cast<Type>(std::ranges::find(kTypeNames, name) - kTypeNames.begin()); }
+Type TypeNamed(std::string_view name) {
+  return static_cast<Type>(std::ranges::find(kTypeNames, name) - kTypeNames.begin());
+}
 
 // Standing, fidgeting, listening and talking.
 void AddEveryday(Production& p) {
@@ -98,7 +100,11 @@ void AddPerformances(Production& p) {
   AddEveryday(p);
   AddTouches(p);
   for (int number = 1; number <= kBigActionCount; ++number) {
-    p.graph.FromAny().To(ActionState(number)).On("EnterAction").When(Equals("ActionType", number)).MayRestart();
+    p.graph.FromAny()
+        .To(ActionState(number))
+        .On("EnterAction")
+        .When(Equals("ActionType", number))
+        .MayRestart();
   }
   p.graph.FromAny().To("Enter").On("EnterGame").MayRestart().Blend(0);
 }
@@ -112,7 +118,8 @@ Pet BuildPet(const std::string& type, Object& camera, Speaker& repeated_voice) {
   Object& body = home.AddChild("Pet");
   // Before the figure, whose face then finds the head already turned.
   PetLife& life = body.Add<PetLife>();
-  life.figure = AddActor(body, actor, {.colliders = art::Colliders::kTouch, .collider_layer = kPlayerAniLayer});
+  life.figure =
+      AddActor(body, actor, {.colliders = art::Colliders::kTouch, .collider_layer = kPlayerAniLayer});
   art::OfferSkins(*life.figure);
   body.Add<InitSkin>().SkinRender = life.figure->BodyView();
   Stagehand& stagehand = body.Add<Stagehand>(actor, *life.figure);

@@ -15,13 +15,14 @@ constexpr float kFingerDistance = 1.7f * kUnitsPerMetre;  // in front of the hea
 constexpr Vec2 kFarthestHeadTurn{24, 14};
 constexpr float kNodDegrees = 6;
 // A face expects the level of the samples, of which a speaker gives a multiple.
-constexpr float kRmsAtFullLoudness = 0.25f;
+constexpr float kRmsAtFullLoudness = 0.22f;
 
 }  // namespace
 
 void PetLife::SetBlendWeight(int shape, float weight) {
   shapes_[shape] = weight;
-  figure->GetFace().eyes_closed = std::ranges::max(shapes_, {}, [](const auto& each) { return each.second; }).second / kShut;
+  for (const auto& [other, other_weight] : shapes_) weight = std::max(weight, other_weight);
+  figure->GetFace().eyes_closed = weight / kShut;
 }
 
 void PetLife::OnFrame() {
@@ -31,7 +32,8 @@ void PetLife::OnFrame() {
 }
 
 void PetLife::OnAfterFrame() {
-  if (animator->IsLive()) figure->BoneObject(art::kHead).Turn(Euler(head_turn_ - kRight * kNodDegrees * emphasis_));
+  if (animator->IsLive())
+    figure->BoneObject(art::kHead).Turn(Euler(head_turn_ - kRight * kNodDegrees * emphasis_));
 }
 
 void PetLife::WatchFinger(float seconds) {
@@ -44,7 +46,8 @@ void PetLife::WatchFinger(float seconds) {
   Vec3 turn;
   if (interest_ > 0) {
     const Vec3 head = figure->BoneObject(art::kHead).Position();
-    const Vec3 finger = camera->ScreenToWorld(input.PointerPosition(), camera->WorldToScreen(head).z - kFingerDistance);
+    const Vec3 finger =
+        camera->ScreenToWorld(input.PointerPosition(), camera->WorldToScreen(head).z - kFingerDistance);
     const Vec3 way = glm::inverse(object().Rotation()) * (finger - head) / kFingerDistance;
     const Vec2 angles = glm::clamp(Vec2(way) * 2.0f, -1.0f, 1.0f) * kFarthestHeadTurn;
     turn = {-angles.y, angles.x, -0.25f * angles.x};

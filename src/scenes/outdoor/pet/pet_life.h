@@ -7,8 +7,8 @@
 
 namespace scenes::outdoor {
 
-// What keeps the pet alive between its performances: it watches the finger, fidgets when left alone, and moves
-// its mouth and head to its voice. It also stands for the figure's eyes.
+// What keeps the pet alive between its performances: it watches the finger, fidgets when left alone, and
+// moves its mouth and head to its voice. It also stands for the figure's eyes.
 class PetLife : public companion::PetEyes {
  public:
   platform::Handle<art::Figure> figure;

@@ -51,11 +51,14 @@ float LengthOf(Vec3 start, std::vector<Vec3> path) {
   path.insert(path.begin(), start);
   const Path curve(path, 8);
   float length = 0;
-  for (int i = 0; i < kSteps; ++i) length += glm::distance(curve.At(float(i) / kSteps), curve.At(float(i + 1) / kSteps));
+  for (int i = 0; i < kSteps; ++i)
+    length += glm::distance(curve.At(float(i) / kSteps), curve.At(float(i + 1) / kSteps));
   return length;
 }
 
-std::vector<Vec3> EntryPath() { return {{-0.2f, 0, -6.4f}, {0.7f, 0, -4}, {0.1f, 0, -1.8f}, {0, 0, -0.7f}, {0, 0, 0}}; }
+std::vector<Vec3> EntryPath() {
+  return {{-0.2f, 0, -6.4f}, {0.7f, 0, -4}, {0.1f, 0, -1.8f}, {0, 0, -0.7f}, {0, 0, 0}};
+}
 
 Performance EntryRun(const Actor& actor, Ease ease) {
   const art::Script run = actor.Running(LengthOf(kEntryStart, EntryPath()), kEntrySeconds, ease);

@@ -32,7 +32,8 @@ Object& PropShow::Part(const Motion& motion, Object* parent) {
   }
   const std::string name = "Part" + std::to_string(clip_.bones.size());
   clip_.bones.push_back({name, Track<Vec3>::Baked(positions, clip_.length),
-                         Track<Quat>::Baked(rotations, clip_.length), Track<Vec3>::Baked(scales, clip_.length)});
+                         Track<Quat>::Baked(rotations, clip_.length),
+                         Track<Vec3>::Baked(scales, clip_.length)});
   clip_.properties.push_back({name, ActiveSwitch(), Track<float>::Baked(shown, clip_.length)});
   return (parent ? *parent : root_).AddChild(name).SetActive(false);
 }
@@ -45,7 +46,8 @@ Object& PropShow::Part(const MeshBuilder& mesh, const Motion& motion, Material l
 
 Object& PropShow::Picture(const std::string& asset, float size, const Motion& motion) {
   Object& part = Part(motion);
-  part.Add<SpriteView>(Texture::FromAsset(asset, RoundToInt(size * kPixelsPerMetre)), Vec2(size)).faces_camera = true;
+  part.Add<SpriteView>(Texture::FromAsset(asset, RoundToInt(size * kPixelsPerMetre)), Vec2(size))
+      .faces_camera = true;
   return part;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/animation/animator.h"
-#include "platform/render/mesh_builder.h"
 #include "platform/render/material.h"
+#include "platform/render/mesh_builder.h"
 
 namespace scenes::outdoor {
 
@@ -17,7 +17,8 @@ class PropShow {
   platform::Object& Root() const { return root_; }
   // A child of the root, or of another part, that moves so.
   platform::Object& Part(const Motion& motion, platform::Object* parent = nullptr);
-  platform::Object& Part(const platform::MeshBuilder& mesh, const Motion& motion, platform::Material look = {.gloss = 0.4f});
+  platform::Object& Part(const platform::MeshBuilder& mesh, const Motion& motion,
+                         platform::Material look = {.gloss = 0.4f});
   // A picture from the assets, `size` across, that faces the camera.
   platform::Object& Picture(const std::string& asset, float size, const Motion& motion);
 

@@ -171,7 +171,8 @@ Performance NapOnCamera(Production& p, int code) {
 
 Performance NapWithLullaby(Production& p, int code) {
   Performance nap = Nap(p, code);
-  p.Add<MoveItemsSounds>(code).Clips = {art::Sound(nap.opening.sound), art::Sound("lullaby"), art::Sound("lullaby")};
+  p.Add<MoveItemsSounds>(code).Clips = {art::Sound(nap.opening.sound), art::Sound("lullaby"),
+                                        art::Sound("lullaby")};
   return nap;
 }
 
@@ -199,12 +200,13 @@ bool FliesAtOnce(Staging staging) {
 
 // Some sequences leave the camera where it is when they are interrupted, and some start without resetting it.
 void ResetCameraBetweenActions(PlayerAniController& pet, Object& camera) {
-  pet.MoveComplete.Subscribe(camera, [&camera, position = camera.LocalPosition(), rotation = camera.LocalRotation(),
-                                      last = kEntryCode](PlayerAniController&, int code) mutable {
-    if (std::exchange(last, code) == code || IsTouchCode(code)) return;
-    KillTweens(camera);
-    camera.SetLocalPosition(position).SetLocalRotation(rotation);
-  });
+  pet.MoveComplete.Subscribe(camera,
+                             [&camera, position = camera.LocalPosition(), rotation = camera.LocalRotation(),
+                              last = kEntryCode](PlayerAniController&, int code) mutable {
+                               if (std::exchange(last, code) == code || IsTouchCode(code)) return;
+                               KillTweens(camera);
+                               camera.SetLocalPosition(position).SetLocalRotation(rotation);
+                             });
 }
 
 void AddEntry(Production& p) {
@@ -237,7 +239,8 @@ void AddRepertoire(Production& production) {
   }
   for (int from = 1; from <= kBigActionCount; ++from) {
     for (int to = 1; to <= kBigActionCount; ++to) {
-      if (to != from) production.graph.From(ActionState(from)).To(ActionState(to)).When(Equals("ActionType", to));
+      if (to != from)
+        production.graph.From(ActionState(from)).To(ActionState(to)).When(Equals("ActionType", to));
     }
     production.EndInIdle(ActionState(from));
   }

@@ -4,8 +4,8 @@
 
 namespace scenes::outdoor {
 
-// Adds the states and sequences of the pet's entry and five big actions: the first for any pet but the raptor,
-// the second for the raptor. The entry's state must be the graph's first.
+// Adds the states and sequences of the pet's entry and five big actions: the first for any pet but the
+// raptor, the second for the raptor. The entry's state must be the graph's first.
 void AddRepertoire(Production& production);
 void AddRaptorRepertoire(Production& production);
 

@@ -15,7 +15,8 @@ class Stagehand : public platform::Component {
   Stagehand(Actor actor, art::Figure& figure) : actor_(std::move(actor)), figure_(figure) {}
 
   // The clip is baked when the state is first entered. It raises "EnterSleep" and "ExitSleep" as it says.
-  platform::StateGraph::Node& AddState(platform::StateGraph& graph, const std::string& name, Performance performance);
+  platform::StateGraph::Node& AddState(platform::StateGraph& graph, const std::string& name,
+                                       Performance performance);
   // Cuts the sounds of a performance that has been given up.
   void Hush() { speaker_->Stop(); }
 

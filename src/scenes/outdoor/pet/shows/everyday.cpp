@@ -30,12 +30,15 @@ Posture Bob(float t) {
 }
 
 Posture Stretch(float t) {
-  const Posture yawn{.squash = -0.07f, .lean = -7, .breath = 2, .head_pitch = 18, .jaw = 1, .brows = 0.6f, .eyes_closed = 1};
-  return (yawn + Arms(95, 20)) * During(t, 0.1f, 2.2f, 0.7f) + ShakingOff(t) * During(t, 2.3f, 3, 0.15f) * 0.7f;
+  const Posture yawn{
+      .squash = -0.07f, .lean = -7, .breath = 2, .head_pitch = 18, .jaw = 1, .brows = 0.6f, .eyes_closed = 1};
+  return (yawn + Arms(95, 20)) * During(t, 0.1f, 2.2f, 0.7f) +
+         ShakingOff(t) * During(t, 2.3f, 3, 0.15f) * 0.7f;
 }
 
 Posture Skip(float t) {
-  return Hop(t, 0.5f, 0.85f, 0.16f) + Hop(t, 1.1f, 1.5f, 0.24f) + (kJoy + Wagging(t)) * During(t, 0.2f, 2.6f, 0.35f);
+  return Hop(t, 0.5f, 0.85f, 0.16f) + Hop(t, 1.1f, 1.5f, 0.24f) +
+         (kJoy + Wagging(t)) * During(t, 0.2f, 2.6f, 0.35f);
 }
 
 Posture SeekTail(float t) {
@@ -100,8 +103,10 @@ std::vector<Performance> Fidgets(const Actor& actor) {
   };
   const auto wave = [](float t) { return (Waving(t) + kJoy) * During(t, 0.2f, 2.6f, 0.35f); };
   std::vector<Performance> fidgets;
-  for (const art::Script& script : std::vector<art::Script>{LookAbout, Bob, Stretch, Skip, SeekTail, tap_foot, wave}) {
-    fidgets.push_back({kSeconds, [script](float t) { return script(t) + Breathing(t) * During(t, 0, kSeconds, 0.5f); }});
+  for (const art::Script& script :
+       std::vector<art::Script>{LookAbout, Bob, Stretch, Skip, SeekTail, tap_foot, wave}) {
+    fidgets.push_back(
+        {kSeconds, [script](float t) { return script(t) + Breathing(t) * During(t, 0, kSeconds, 0.5f); }});
   }
   return fidgets;
 }
@@ -109,8 +114,9 @@ std::vector<Performance> Fidgets(const Actor& actor) {
 Performance Greeting() {
   const auto script = [](float t) {
     const Posture braking{.crouch = 0.5f, .lean = -14, .jaw = 0.4f, .brows = 1};
-    return braking * (1 - Ramp(t, 0.1f, 0.4f)) + Hop(t, 0.5f, 0.95f, 0.35f) + (kJoy + Wagging(t)) * During(t, 0.4f, 2.5f, 0.3f) +
-           Arms(85, 30) * During(t, 0.4f, 1.1f) + Waving(t) * During(t, 1, 2.4f, 0.25f);
+    return braking * (1 - Ramp(t, 0.1f, 0.4f)) + Hop(t, 0.5f, 0.95f, 0.35f) +
+           (kJoy + Wagging(t)) * During(t, 0.4f, 2.5f, 0.3f) + Arms(85, 30) * During(t, 0.4f, 1.1f) +
+           Waving(t) * During(t, 1, 2.4f, 0.25f);
   };
   return {.seconds = 2.5f,
           .script = script,
