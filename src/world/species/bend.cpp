@@ -42,7 +42,9 @@ void Bender::Apply(const Species& species) const {
       if (!bone) continue;
       if (bend->style == Bend::Style::kTurn) {
         bone->Turn(turn);
-      } else {
+      } else if (bend->style == Bend::Style::kTilt) {
+ bone->SetLocalRotation(turn * bone->LocalRotation());
+ } else {
         bone->SetRotation(Euler(ToEuler(bone->Rotation() * axes) + angles) * back);
       }
     }

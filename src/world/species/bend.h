@@ -27,6 +27,7 @@ using BoneAxes = glm::mat3;
 struct Bend {
   enum class Style {
     kTurn,      // the bone turns by the angles, about its own axes
+    kTilt,      // the same about its parent's axes, and so whatever its pose
     kAddAngles  // they are added to the Euler angles of its rotation in the world
   };
 

@@ -69,7 +69,7 @@ Vec3 OnlyYaw(S s) { return {0, 0, s.headX}; }
 Vec3 OnlyNod(S s) { return {s.headY, 0, 0}; }
 
 Bend BankingRoot() {
-  return {{{"Root"}}, kAcross, [](S s) { return Vec3(s.roll, s.pitch, 0); }};
+  return {{{"Root"}}, kAcross, [](S s) { return Vec3(s.roll, s.pitch, 0); }, Bend::Style::kTilt};
 }
 
 struct Wings {
@@ -119,7 +119,7 @@ Bends WithRollingHips(Bends bends) {
 Bends WithBankingRoot(Bends bends) { return Bends{BankingRoot()} + bends; }
 
 Bends DivingRoot() {
-  return {{{{"Root"}}, kBackward, [](S s) { return Vec3(std::clamp(-s.pitch, -90.0f, 90.0f), 0, 0); }}};
+  return {{{{"Root"}}, kBackward, [](S s) { return Vec3(std::clamp(-s.pitch, -90.0f, 90.0f), 0, 0); }, Bend::Style::kTilt}};
 }
 
 Bends Quadruped(int tail_bones) {

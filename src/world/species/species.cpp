@@ -106,7 +106,12 @@ void Species::TurnToHeading() {
   object().SetRotation(Lerp(rotation, Euler(angles.x, anm->GetFloat(param::kTurn), angles.z), ang_t));
 }
 
-Quat Species::RootRotation() const { return (root_bone_ ? *root_bone_ : object()).Rotation(); }
+void Species::BendBones() {
+  const Quat posed = root_bone_ ? root_bone_->LocalRotation() : kNoRotation;
+  bender_.Apply(*this);
+  if (root_bone_) root_tilt_ = root_bone_->LocalRotation() * glm::conjugate(posed);
+  if (tail_tip_) spineY = tail_tip_->Position().y;
+}
 
 void Species::OnAfterFrame() {
   if (!IsActive) return;
@@ -115,8 +120,7 @@ void Species::OnAfterFrame() {
   RotateBone(gaze.maxX, gaze.maxY, gaze.CanMoveHead, gaze.t);
   const bool walker = record_.family != Family::kFlyer && record_.family != Family::kSwimmer;
   if (walker && record_.eases_roll) roll = Lerp(roll, 0, ang_t);
-  bender_.Apply(*this);
-  if (tail_tip_) spineY = tail_tip_->Position().y;
+  BendBones();
   GetGroundPos(record_.body_type);
   if (record_.reports_ground_each_frame) anm->SetBool(param::kOnGround, IsOnGround);
   if (record_.controlled) HandOver();

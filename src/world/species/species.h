@@ -42,8 +42,8 @@ class Species : public Creature {
   void AddForce(platform::Vec3 force, platform::Push mode = platform::Push::kForce);
   // One step's turn toward the heading "Turn".
   void TurnToHeading();
-  // The root bone's, whose tilt aims the thrust of flyers and swimmers.
-  platform::Quat RootRotation() const;
+  // The body's, with the tilt that the bends gave the root bone. It aims the thrust of flyers and swimmers.
+  platform::Quat RootRotation() const { return object().Rotation() * root_tilt_; }
   int Gait() const { return anm->GetInt(param::kMove); }
 
   void OnEnable() override;
@@ -58,6 +58,7 @@ class Species : public Creature {
  private:
   void Act(const Deeds& deeds);
   void BlowWind();
+  void BendBones();
   void HandOver();
   Moment Now() const;
   Footing Underfoot() const;
@@ -71,6 +72,7 @@ class Species : public Creature {
   std::optional<StickDriver> driver_;
   platform::Handle<StepController> StepSet;
   platform::Handle<platform::Object> root_bone_, tail_tip_;
+  platform::Quat root_tilt_;
 };
 
 }  // namespace world

@@ -29,6 +29,8 @@ void Footwork::OnFrame() {
 
 void Footwork::OnAfterFrame() {
   const world::Creature& c = creature_;
+  // The species turns and tilts the body itself; a shove from a contact would only tip it over.
+  c.body->lock_rotation = Axes::All();
   // An inactive creature's animator may not have undone the last frame's shift.
   if (!c.IsActive || !c.manager->t) return;
   const float gap = c.manager->t->GroundY(c.Position()) - c.Position().y;
