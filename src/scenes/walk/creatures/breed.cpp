@@ -49,7 +49,7 @@ constexpr Nature kNatures[] = {
 // grounded up to that height, and its leap must carry it higher.
 const std::map<std::string_view, float> kSizes = {
     {"RaptorMove", 0.45f},    {"PterosaursMove", 0.6f}, {"ArchaeMove", 0.6f}, {"PterosaursAI", 1.15f},
-    {"Ptera", 0.3f},          {"Dimo", 0.4f},           {"Quet", 0.26f},      {"RurevezavazoMove", 0.45f},
+    {"Ptera", 0.26f},          {"Dimo", 0.34f},           {"Quet", 0.2f},      {"RurevezavazoMove", 0.45f},
     {"RurevezavazoAI", 0.5f}, {"Heli", 0.55f},
 };
 // The stick does the pushing, so this only sets how firmly a walker is held to the ground.

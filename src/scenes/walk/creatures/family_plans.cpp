@@ -379,10 +379,12 @@ class Planner {
   }
 
   void Feeding(std::string chewing = "EatB", std::string drinking = "EatC") {
-    Add({.wanted = Action(ids_.eat),
-         .way_in = {{"ToEatA", kToEat}},
+    // "ToEatA" takes a step. From a standstill that would carry a grazer past its food, again and again.
+    Add({.wanted = Action(ids_.eat), .way_in = {{"Stoop", kToEat}},
          .cycle = {{"EatA", kEat}, {std::move(chewing), kChew}},
-         .yields = IfSteered(Moving())});
+         .linked = {{"ToEatA", kToEat}}, .yields = IfSteered(Moving())});
+    Join({"Walk", "ToEatA", Action(ids_.eat) && Move(gait::kStand)});
+    Join({"ToEatA", "EatA", Always, 1});
     Add({.wanted = Action(ids_.drink),
          .way_in = {{"ToEatC", kToEat}},
          .cycle = {{std::move(drinking), kDrink}},
