@@ -62,9 +62,12 @@ float Dragged(const std::vector<std::vector<Touch>>& frames) {
   CameraDrag drag;
   float total = 0;
   for (const std::vector<Touch>& touches : frames) {
-    total += drag.Follow(touches, [&](int finger) {
-                   return std::ranges::find(touches, finger, &Touch::finger)->position.x < kWidgetEdge;
-                 }).x;
+    total +=
+        drag.Follow(touches,
+                    [&](int finger) {
+                      return std::ranges::find(touches, finger, &Touch::finger)->position.x < kWidgetEdge;
+                    })
+            .x;
   }
   return total;
 }
@@ -74,10 +77,17 @@ Touch At(int finger, TouchPhase phase, float x) { return {finger, phase, {x, 0}}
 TEST(CameraDrag, OnlyOneFingerThatCameDownClearOfWidgetsDrags) {
   EXPECT_EQ(Dragged({{At(0, kBegan, 200)}, {At(0, kMoved, 230)}, {At(0, kMoved, 240)}}), 40);
   EXPECT_EQ(Dragged({{At(0, kBegan, 50)}, {At(0, kMoved, 230)}, {At(0, kMoved, 240)}}), 0);
-  EXPECT_EQ(Dragged({{At(0, kBegan, 200)}, {At(0, kMoved, 50)}, {At(0, kMoved, 200)}, {At(0, kMoved, 240)}}), 0);
+  EXPECT_EQ(Dragged({{At(0, kBegan, 200)}, {At(0, kMoved, 50)}, {At(0, kMoved, 200)}, {At(0, kMoved, 240)}}),
+            0);
   // A thumb on the stick, then one on the open screen.
-  EXPECT_EQ(Dragged({{At(0, kBegan, 50)}, {At(0, kStill, 50), At(1, kBegan, 300)}, {At(0, kMoved, 60), At(1, kMoved, 320)}}), 20);
-  EXPECT_EQ(Dragged({{At(0, kBegan, 200)}, {At(0, kStill, 200), At(1, kBegan, 300)}, {At(0, kStill, 200), At(1, kMoved, 320)}}), 0);
+  EXPECT_EQ(Dragged({{At(0, kBegan, 50)},
+                     {At(0, kStill, 50), At(1, kBegan, 300)},
+                     {At(0, kMoved, 60), At(1, kMoved, 320)}}),
+            20);
+  EXPECT_EQ(Dragged({{At(0, kBegan, 200)},
+                     {At(0, kStill, 200), At(1, kBegan, 300)},
+                     {At(0, kStill, 200), At(1, kMoved, 320)}}),
+            0);
 }
 
 TEST(CameraDrag, ASecondFingerThatLiftedLastLeavesNothingBehind) {

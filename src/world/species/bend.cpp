@@ -43,8 +43,8 @@ void Bender::Apply(const Species& species) const {
       if (bend->style == Bend::Style::kTurn) {
         bone->Turn(turn);
       } else if (bend->style == Bend::Style::kTilt) {
- bone->SetLocalRotation(turn * bone->LocalRotation());
- } else {
+        bone->SetLocalRotation(turn * bone->LocalRotation());
+      } else {
         bone->SetRotation(Euler(ToEuler(bone->Rotation() * axes) + angles) * back);
       }
     }

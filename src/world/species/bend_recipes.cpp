@@ -119,7 +119,10 @@ Bends WithRollingHips(Bends bends) {
 Bends WithBankingRoot(Bends bends) { return Bends{BankingRoot()} + bends; }
 
 Bends DivingRoot() {
-  return {{{{"Root"}}, kBackward, [](S s) { return Vec3(std::clamp(-s.pitch, -90.0f, 90.0f), 0, 0); }, Bend::Style::kTilt}};
+  return {{{{"Root"}},
+           kBackward,
+           [](S s) { return Vec3(std::clamp(-s.pitch, -90.0f, 90.0f), 0, 0); },
+           Bend::Style::kTilt}};
 }
 
 Bends Quadruped(int tail_bones) {

@@ -14,7 +14,8 @@ SpeciesRange::SpeciesRange() : terrain_(std::make_shared<Terrain>(Vec3(), Vec2(1
   for (int z = 0; z <= 250; ++z) {
     for (int x = 0; x <= 250; ++x) {
       const Vec3 at = terrain_->SamplePoint(x, z);
-      terrain_->heights.At(x, z) = 60 + 4 * std::sin(at.x / 30) * std::sin(at.z / 25) - 55 * SmoothStep(500, 650, at.z);
+      terrain_->heights.At(x, z) =
+          60 + 4 * std::sin(at.x / 30) * std::sin(at.z / 25) - 55 * SmoothStep(500, 650, at.z);
     }
   }
   terrain_->grass.emplace_back(512, 1);

@@ -48,8 +48,8 @@ constexpr Nature kNatures[] = {
 // Where Size does not follow from a walker's legs. A flyer's must stay near or below 1, since it counts as
 // grounded up to that height, and its leap must carry it higher.
 const std::map<std::string_view, float> kSizes = {
-    {"RaptorMove", 0.45f},    {"PterosaursMove", 0.6f}, {"ArchaeMove", 0.6f}, {"PterosaursAI", 1.15f},
-    {"Ptera", 0.26f},          {"Dimo", 0.34f},           {"Quet", 0.2f},      {"RurevezavazoMove", 0.45f},
+    {"RaptorMove", 0.4f},     {"PterosaursMove", 0.6f}, {"ArchaeMove", 0.6f}, {"PterosaursAI", 1.15f},
+    {"Ptera", 0.26f},         {"Dimo", 0.34f},          {"Quet", 0.2f},       {"RurevezavazoMove", 0.6f},
     {"RurevezavazoAI", 0.5f}, {"Heli", 0.55f},
 };
 // The stick does the pushing, so this only sets how firmly a walker is held to the ground.
@@ -64,7 +64,7 @@ constexpr float kEvening = 0.3f;
 constexpr float kAvatarHaste = 1.7f;
 constexpr float kFastestAvatar = 17;
 constexpr float kFlyerMoveSpeed = 7;
-constexpr float kSwimmerMoveSpeed = 3;
+constexpr float kSwimmerMoveSpeed = 2;
 
 WayOfLife WayOf(const Breed& breed) {
   if (breed.Is(Family::kFlyer)) return WayOfLife::kFlyer;

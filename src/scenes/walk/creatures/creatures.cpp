@@ -25,6 +25,10 @@ constexpr int kRoarId = 1;
 // From how near it goes for the avatar, or runs from it.
 constexpr int kHunterRange = 26;
 constexpr int kGrazerRange = 12;
+constexpr float kFootClearance = 0.15f;  // so that in walking only the height hold bears it
+// In body radii. A child does not aim well.
+constexpr float kAvatarReach = 1.3f;
+constexpr float kWildReach = 0.8f;
 constexpr float kBarClearance = 1.2f;
 
 // What the creatures of a class share.
@@ -107,7 +111,7 @@ void AddVoices(Species& species, const Breed& breed) {
 
 // A post from the ground up to the mouth, at `ahead` metres from the origin.
 void AddReach(Species& species, const Breed& breed, std::string_view part, float ahead) {
-  const float radius = breed.rig.body_radius * 0.8f;
+  const float radius = breed.rig.body_radius * (species.IsPlayer ? kAvatarReach : kWildReach);
   const float top = std::max(breed.rig.joints[art::kMouth].y, radius);
   Object& post = species.object().AddChild(std::string(part)).SetLayer(world::kLimbLayer);
   post.Add<Reach>(species, post.Add<CapsuleCollider>(Vec3(0, radius, ahead), Vec3(0, top, ahead), radius));
@@ -118,8 +122,16 @@ void AddBody(Species& species, const Breed& breed, art::Figure& figure) {
   const art::Rig& rig = breed.rig;
   const Vec3 middle = (rig.joints[art::kSpine0] + rig.joints[art::kNeck0]) / 2.0f;
   Object& torso = figure.BoneObject(art::kSpine0).SetLayer(root.Layer());
-  // Only the torso meets the land: a grazing head or a swinging tail would lever the whole body up.
+  // Only torso and legs meet the land: a grazing head or a swinging tail would lever the whole body up.
   for (const int land : {world::kWalkLayer, world::kTreeLayer}) SetLayersMeet(world::kLimbLayer, land, false);
+
+  if (species.CanWalk) {
+    // The legs, which stop a fall that the height hold is too soft for. Named as the torso, they deal no
+    // blows.
+    const float radius = std::min(rig.body_radius * 0.8f, rig.hip_height / 2);
+    const Vec3 foot = kUp * (radius + kFootClearance / breed.scale);
+    root.AddChild(torso.Name()).SetLayer(root.Layer()).Add<CapsuleCollider>(foot, kUp * middle.y, radius);
+  }
 
   // Other blows barely hurt a plant eater, so the avatar's always count as bites.
   const bool bites = species.IsPlayer || !breed.herbivorous;
@@ -128,7 +140,6 @@ void AddBody(Species& species, const Breed& breed, art::Figure& figure) {
   if (species.CanTailAttack)
     AddReach(species, breed, bites ? world::kJawCollider : "tail", rig.tail_tip.z * 0.8f);
   if (breed.record.trigger_contact) {
-    // Named as the torso, so that it deals no blows.
     root.AddChild(torso.Name())
         .SetLayer(world::kLimbLayer)
         .Add<SphereCollider>(rig.length * 0.4f, middle)

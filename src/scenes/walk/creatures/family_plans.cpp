@@ -19,7 +19,7 @@ constexpr float kFullSpin = 1.6f;  // a tail swing turns the body once round in 
 
 constexpr float kRunningPace = 1.3f;
 constexpr float kBackingPace = -0.05f;
-constexpr float kClimbing = -0.05f;  // of "Pitch"
+constexpr float kClimbing = -0.04f;  // of "Pitch"
 constexpr float kDiving = 0.1f;
 constexpr int kFacingDegrees = 30;
 
@@ -338,7 +338,7 @@ class Planner {
          .linked = linked});
     const std::string in_air = attacks ? "JumpIdle JumpAtk" : "JumpIdle";
     Join({"Run RunGrowl", "RunJumpStart", Move(gait::kJump)});
-    Join({"IdleJumpStart RunJumpStart", "JumpIdle", Always, 0.9f});
+    Join({"IdleJumpStart RunJumpStart", "JumpIdle", Always, 0.8f});
     Join({in_air, "RunJumpEnd", OnGround() && Moving()});
     Join({in_air, "IdleJumpEnd", OnGround()});
     Join({"RunJumpEnd", {}, Always, 0.35f});
@@ -380,9 +380,11 @@ class Planner {
 
   void Feeding(std::string chewing = "EatB", std::string drinking = "EatC") {
     // "ToEatA" takes a step. From a standstill that would carry a grazer past its food, again and again.
-    Add({.wanted = Action(ids_.eat), .way_in = {{"Stoop", kToEat}},
+    Add({.wanted = Action(ids_.eat),
+         .way_in = {{"Stoop", kToEat}},
          .cycle = {{"EatA", kEat}, {std::move(chewing), kChew}},
-         .linked = {{"ToEatA", kToEat}}, .yields = IfSteered(Moving())});
+         .linked = {{"ToEatA", kToEat}},
+         .yields = IfSteered(Moving())});
     Join({"Walk", "ToEatA", Action(ids_.eat) && Move(gait::kStand)});
     Join({"ToEatA", "EatA", Always, 1});
     Add({.wanted = Action(ids_.drink),
@@ -442,7 +444,8 @@ class Planner {
            .way_in = steps,
            .cycle = {shown},
            .leaving = kAtEnd,
-           .yields = IfSteered(Moving() || Attacking())});
+           .yields =
+               IfSteered(Moving() || Attacking() || Move(gait::kJump) || Below(param::kPitch, kClimbing))});
     }
   }
 
