@@ -1,6 +1,9 @@
 #include "scenes/catalog.h"
 
 #include "scenes/outdoor/outdoor_scene.h"
+#include "scenes/arcade/blocks/blocks_scene.h"
+#include "scenes/arcade/breaker/breaker_scene.h"
+#include "scenes/arcade/rocket/rocket_scene.h"
 #include "scenes/puzzles/puzzle_scenes.h"
 #include "scenes/shell/shell_scenes.h"
 #include "scenes/walk/walk_scenes.h"
@@ -30,6 +33,9 @@ void RegisterAll(platform::Scenes& scenes) {
   scenes.Register("GameJump", puzzles::JumpScene());
 
   // Arcade games.
+  scenes.Register("GameBreak", breaker::BreakerScene());
+  scenes.Register("GameRocket", rocket::RocketScene());
+  scenes.Register("GameBlocks", blocks::BlocksScene());
 }
 
 }  // namespace scenes
