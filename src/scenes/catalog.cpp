@@ -1,9 +1,9 @@
 #include "scenes/catalog.h"
 
-#include "scenes/outdoor/outdoor_scene.h"
 #include "scenes/arcade/blocks/blocks_scene.h"
 #include "scenes/arcade/breaker/breaker_scene.h"
 #include "scenes/arcade/rocket/rocket_scene.h"
+#include "scenes/outdoor/outdoor_scene.h"
 #include "scenes/puzzles/puzzle_scenes.h"
 #include "scenes/shell/shell_scenes.h"
 #include "scenes/walk/walk_scenes.h"

@@ -19,7 +19,9 @@ using testing::StartsWith;
 
 class RocketRulesTest : public testing::Test {
  protected:
-  static Template Empty(std::string name) { return {std::move(name), [](Object&) {}}; }
+  static Template Empty(std::string name) {
+    return {std::move(name), [](Object&) {}};
+  }
 
   testing_support::TestEngine engine_;
 };
@@ -27,7 +29,8 @@ class RocketRulesTest : public testing::Test {
 TEST_F(RocketRulesTest, RecordsAreXmlDocumentsAndDamagedOnesCountAsAbsent) {
   GameSerializer::SaveElement(Score{250.01f}, "best");
   engine_.Restart();
-  EXPECT_THAT(GameSerializer::GetString("best"), StartsWith("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Score xmlns:xsi="));
+  EXPECT_THAT(GameSerializer::GetString("best"),
+              StartsWith("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Score xmlns:xsi="));
   EXPECT_THAT(GameSerializer::GetString("best"), HasSubstr("\n  <amount>250.01</amount>"));
   EXPECT_EQ(SavedAmount("best"), 250.01f);
 
@@ -61,7 +64,8 @@ TEST_F(RocketRulesTest, TheShaftThickensAndUnlocksKindsWithHeight) {
   shaft.powerUps = {Empty("Coin"), Empty("Astronaut"), Empty("Gas")};
   shaft.powerUpsProbabilities = {1, 0, 0};
   const auto count_in_row = [&shaft](int row) {
-    return std::ranges::count(shaft.object().Children(), row, [](Object* placed) { return placed->Position().y; });
+    return std::ranges::count(shaft.object().Children(), row,
+                              [](Object* placed) { return placed->Position().y; });
   };
   const auto build_up_to = [&](int top) {
     for (int request = 10; request <= top; request += 10) shaft.SpawnBlock(request);
@@ -124,7 +128,9 @@ TEST_F(RocketRulesTest, ProductButtonsLockBuyAndSwapParts) {
     buttons.back()->productID = product.itemID;
     buttons.back()->productName = product.nameID;
   }
-  const auto text = [&](int button, const char* name) { return buttons[button]->object().Child(name)->Get<Label>()->Text(); };
+  const auto text = [&](int button, const char* name) {
+    return buttons[button]->object().Child(name)->Get<Label>()->Text();
+  };
   engine_.Frames();
   EXPECT_EQ(text(0, "LockText"), "");
   EXPECT_EQ(text(1, "LockText"), "Reach20");

@@ -97,7 +97,8 @@ TEST_F(BreakerTest, TheExitQuestionHoldsTheBallsAndASlowMotion) {
   EXPECT_FALSE(Find<Ball>()->hasBeenLaunched);
   Play("tap No\nwait 0.2");
   TapAt({0, 0, -28});
-  EXPECT_GT(Find<Ball>()->object().Get<Body>()->Velocity().z, 20) << "a tap behind the ball still sends it up";
+  EXPECT_GT(Find<Ball>()->object().Get<Body>()->Velocity().z, 20)
+      << "a tap behind the ball still sends it up";
 
   CatchSlowMotion();
   Play("wait 0.3\ntap Exit\nwait 5");
@@ -122,7 +123,8 @@ TEST_F(BreakerTest, TheBallKeepsItsSpeedAndNeverRunsSideways) {
   Enter("GameBreak");
   TapAt({0, 0, 10});
   Body& body = *Find<Ball>()->object().Get<Body>();
-  const std::pair<Vec3, Vec3> cases[] = {{{0, 0, 20}, {0, 0, 25}}, {{0, 0, -40}, {0, 0, -30}}, {{-28, 0, 0}, {-25.2f, 0, 2.8f}}};
+  const std::pair<Vec3, Vec3> cases[] = {
+      {{0, 0, 20}, {0, 0, 25}}, {{0, 0, -40}, {0, 0, -30}}, {{-28, 0, 0}, {-25.2f, 0, 2.8f}}};
   for (const auto& [given, kept] : cases) {
     body.object().SetPosition({0, 2, -5});
     body.SetVelocity(given);

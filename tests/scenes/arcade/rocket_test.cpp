@@ -5,7 +5,6 @@
 #include "minigames/arcade/rocket/obstacle_creator.h"
 #include "minigames/arcade/rocket/pick_ups.h"
 #include "minigames/arcade/rocket/ship_controller.h"
-
 #include "scenes/arcade/arcade_bed.h"
 
 namespace minigames::rocket {

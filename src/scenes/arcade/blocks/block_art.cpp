@@ -33,8 +33,10 @@ class Vanish : public Component {
 };
 
 BlockBehavior& AddBlock(Object& object, Color color, const char* sound) {
-  static const MeshRef mesh =
-      MeshBuilder().Add(shapes::RoundedBox(kBlockSize, 0.2f), HeightGradient(kWhite.Shaded(0.82f), -0.45f, kWhite, 0.2f)).Build();
+  static const MeshRef mesh = MeshBuilder()
+                                  .Add(shapes::RoundedBox(kBlockSize, 0.2f),
+                                       HeightGradient(kWhite.Shaded(0.82f), -0.45f, kWhite, 0.2f))
+                                  .Build();
   Object& graphics = object.AddChild("Graphics");
   graphics.Add<Vanish>();
   AddMesh(graphics, "BlockBase_00", mesh, {.color = color, .gloss = 0.25f});
@@ -50,7 +52,9 @@ Object& AddFruit(Object& graphics, int kind) {
   constexpr Vec3 kPlace{0, 0, kFront - 0.2f};
   if (kind != 0) return art::AddProp(graphics, art::Prop::kApple, kPlace, 0.92f, kind == 1 ? 0 : 1);
   static const MeshRef melon =
-      MeshBuilder().Append(MelonSlice(0.68f, 0.68f, 0.22f), {.position = {0, 0.33f, 0}, .euler = {0, 0, 180}}).Build();
+      MeshBuilder()
+          .Append(MelonSlice(0.68f, 0.68f, 0.22f), {.position = {0, 0.33f, 0}, .euler = {0, 0, 180}})
+          .Build();
   return AddMesh(graphics, "Melon", melon).object().SetLocalPosition(kPlace);
 }
 
@@ -59,10 +63,12 @@ void Feed(Object& fruit, Buddy& eater) {
   puzzles::Burst(art::Effect::kStars, fruit.Position(), 1.3f);
   fruit.SetParent(nullptr);
   TweenScale(fruit, fruit.LocalScale() * 0.45f, kSeconds).Easing(Ease::kInQuad);
-  TweenPosition(fruit, eater.Head() + Vec3(0, 0.1f, -0.9f), kSeconds).Easing(Ease::kInQuad).OnComplete(fruit, [&fruit] {
-    puzzles::PlaySound("munch", 1, 0.6f);
-    fruit.Destroy();
-  });
+  TweenPosition(fruit, eater.Head() + Vec3(0, 0.1f, -0.9f), kSeconds)
+      .Easing(Ease::kInQuad)
+      .OnComplete(fruit, [&fruit] {
+        puzzles::PlaySound("munch", 1, 0.6f);
+        fruit.Destroy();
+      });
   eater.Nod();
 }
 
@@ -105,7 +111,8 @@ void AddBamboo(MeshBuilder& rack, float x, float from, float to) {
 }  // namespace
 
 void AddBlocks(BlockManager& manager, Buddy& eater) {
-  for (int kind = 0; kind < std::ssize(kFruitColors); ++kind) manager.rightBlocks.push_back(FruitBlock(kind, eater));
+  for (int kind = 0; kind < std::ssize(kFruitColors); ++kind)
+    manager.rightBlocks.push_back(FruitBlock(kind, eater));
   for (int kind = 0; kind < kStoneKinds; ++kind) manager.wrongBlocks.push_back(StoneBlock(kind, eater));
   for (int row = 0; row <= BlockManager::kTopRow; ++row) manager.AddRow(row, row, true);
 }
@@ -119,11 +126,12 @@ void AddRack(float ground) {
 
   const Vec3 corners[] = {{-3.08f, -0.54f, 0}, {3.08f, -0.54f, 0}, {3.08f, 0.52f, 0}, {-3.08f, 0.52f, 0}};
   MeshBuilder frame;
-  for (int i = 0; i < 4; ++i) frame.Add(shapes::Capsule(corners[i], corners[(i + 1) % 4], 0.075f, 0.075f, 8), kWhite);
+  for (int i = 0; i < 4; ++i)
+    frame.Add(shapes::Capsule(corners[i], corners[(i + 1) % 4], 0.075f, 0.075f, 8), kWhite);
   MeshView& view = AddMesh(object, "Frame", frame.Build(), {.shading = Shading::kUnlit});
-  TweenValue(view.object().SetLocalPosition({0, 0, kFront - 0.05f}), 0, 1, 0.5f,
-             [&view](float glow) { view.material.color = Lerp(Rgb(0xFFB81F), Rgb(0xFFF7B0), glow); })
-      .Loops(Tween::kForever, Tween::Loop::kBackAndForth);
+  TweenValue(view.object().SetLocalPosition({0, 0, kFront - 0.05f}), 0, 1, 0.5f, [&view](float glow) {
+    view.material.color = Lerp(Rgb(0xFFB81F), Rgb(0xFFF7B0), glow);
+  }).Loops(Tween::kForever, Tween::Loop::kBackAndForth);
 }
 
 }  // namespace scenes::blocks

@@ -1,6 +1,5 @@
 #include "scenes/arcade/blocks/blocks_scene.h"
 
-
 #include "minigames/arcade/blocks/block_behavior.h"
 #include "minigames/arcade/rocket/game_serializer.h"
 #include "minigames/arcade/rocket/gui_manager.h"
@@ -40,10 +39,12 @@ void AddSetting() {
   Object& country = NewObject("Country").SetPosition(kUp * kGround);
   puzzles::AddCountry(country, jungle);
   puzzles::PlantAt(country, jungle.trees, {{-5.2f, 7, 1}, {5.6f, 9, 1.2f}, {-9, 3, 0.9f}, {9, 4, 0.9f}});
-  puzzles::PlantAt(country, jungle.shrubs,
-                   {{-2.9f, -0.8f, 1}, {3, -0.6f, 1}, {-3.6f, 6, 1.3f}, {3.4f, 7, 1.3f}, {-6, 0, 1.3f}, {6.4f, 0, 1.3f}});
-  puzzles::PlantAt(country, jungle.trinkets,
-                   {{-1.9f, -2.4f, 1}, {-1.5f, 1, 1}, {2, -2.2f, 1.3f}, {1.7f, 2, 1}, {-4.6f, -2, 1}, {4.8f, -2, 1}});
+  puzzles::PlantAt(
+      country, jungle.shrubs,
+      {{-2.9f, -0.8f, 1}, {3, -0.6f, 1}, {-3.6f, 6, 1.3f}, {3.4f, 7, 1.3f}, {-6, 0, 1.3f}, {6.4f, 0, 1.3f}});
+  puzzles::PlantAt(
+      country, jungle.trinkets,
+      {{-1.9f, -2.4f, 1}, {-1.5f, 1, 1}, {2, -2.2f, 1.3f}, {1.7f, 2, 1}, {-4.6f, -2, 1}, {4.8f, -2, 1}});
   AddRack(kGround);
 }
 

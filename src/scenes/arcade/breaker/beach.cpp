@@ -21,7 +21,8 @@ MeshData Footprint() {
   MeshBuilder print;
   print.Add(shapes::Disc(0.9f, 12), kPrint);
   for (const float yaw : {-38.0f, 0.0f, 38.0f}) {
-    print.Add(shapes::Disc(0.4f, 10), kPrint, {.position = Euler(0, yaw, 0) * kForward * 1.3f, .euler = {0, yaw, 0}, .scale = {1, 1, 2}});
+    print.Add(shapes::Disc(0.4f, 10), kPrint,
+              {.position = Euler(0, yaw, 0) * kForward * 1.3f, .euler = {0, yaw, 0}, .scale = {1, 1, 2}});
   }
   return print.Data();
 }
@@ -33,7 +34,8 @@ void AddGround(Object& beach) {
            {.position = {0, -0.2f, (kFarWall + kShoreZ) / 2}});
   // A trail of footprints across the court.
   for (int i = 0; i < 9; ++i) {
-    sand.Append(Footprint(), {.position = {-19 + 4.6f * i, -0.1f, -12 + 2.2f * i + i % 2 * 3.6f}, .euler = {0, 60, 0}});
+    sand.Append(Footprint(),
+                {.position = {-19 + 4.6f * i, -0.1f, -12 + 2.2f * i + i % 2 * 3.6f}, .euler = {0, 60, 0}});
   }
   AddMesh(beach, "Sand", sand.Build(), {.shading = Shading::kUnlit});
 }
@@ -57,7 +59,8 @@ void AddSea(Object& beach) {
 }
 
 void AddTower(MeshBuilder& castle, Vec3 at, Color roof) {
-  castle.Add(shapes::Cylinder(3, 5.5f, 0.5f), HeightGradient(kCastle.Shaded(0.9f), 0, kSand, 6), {.position = at});
+  castle.Add(shapes::Cylinder(3, 5.5f, 0.5f), HeightGradient(kCastle.Shaded(0.9f), 0, kSand, 6),
+             {.position = at});
   castle.Add(shapes::Cone(3.4f, 5), roof, {.position = at + 5.4f * kUp});
   castle.Add(shapes::Sphere(0.8f, 8), Rgb(0xFFE566), {.position = at + 10.4f * kUp});
 }
@@ -65,7 +68,8 @@ void AddTower(MeshBuilder& castle, Vec3 at, Color roof) {
 void AddCastleWall(MeshBuilder& castle, Vec3 from, Vec3 to) {
   constexpr float kThickness = 3, kHeight = 2.6f, kMerlonSpacing = 4.6f;
   const Vec3 size = glm::abs(to - from) + Vec3(kThickness, kHeight, kThickness);
-  castle.Add(shapes::RoundedBox(size, 0.6f), kCastle, {.position = (from + to) / 2.0f + kUp * kHeight / 2.0f});
+  castle.Add(shapes::RoundedBox(size, 0.6f), kCastle,
+             {.position = (from + to) / 2.0f + kUp * kHeight / 2.0f});
   const int merlons = RoundToInt(glm::distance(from, to) / kMerlonSpacing);
   for (int i = 1; i < merlons; ++i) {
     castle.Add(shapes::RoundedBox({2.6f, 2, 2.6f}, 0.5f, 1), Rgb(0xFFD690),
@@ -90,13 +94,12 @@ void AddPlants(Object& beach) {
     Plant plant;
     float x, z, height;
   };
-  constexpr Spot kSpots[] = {{Plant::kPalm, 31, 54, 22},      {Plant::kCycad, 17, 55, 9},
-                             {Plant::kFern, 6, 57, 6},        {Plant::kBush, 10, 66, 8},
-                             {Plant::kPalm, 20, 74, 22},      {Plant::kPalm, 46, 18, 24},
-                             {Plant::kCoral, 36, -16, 8},     {Plant::kStarfish, 42, -2, 7},
-                             {Plant::kRock, 57, -18, 7},      {Plant::kPalm, 62, 42, 25},
-                             {Plant::kCycad, 62, 4, 10},      {Plant::kFern, 41, 40, 7},
-                             {Plant::kStarfish, 18, -12, 3.5f}};
+  constexpr Spot kSpots[] = {
+      {Plant::kPalm, 31, 54, 22},       {Plant::kCycad, 17, 55, 9},    {Plant::kFern, 6, 57, 6},
+      {Plant::kBush, 10, 66, 8},        {Plant::kPalm, 20, 74, 22},    {Plant::kPalm, 46, 18, 24},
+      {Plant::kCoral, 36, -16, 8},      {Plant::kStarfish, 42, -2, 7}, {Plant::kRock, 57, -18, 7},
+      {Plant::kPalm, 62, 42, 25},       {Plant::kCycad, 62, 4, 10},    {Plant::kFern, 41, 40, 7},
+      {Plant::kStarfish, 18, -12, 3.5f}};
   int variant = 0;
   for (const auto& [plant, x, z, height] : kSpots) {
     for (const float side : {-1.0f, 1.0f}) {
@@ -108,9 +111,10 @@ void AddPlants(Object& beach) {
 // Far thicker than they look, so that the paddle cannot squeeze a ball through.
 void AddWalls() {
   constexpr float kThickness = 40, kLength = 200;
-  const std::pair<Vec3, Vec3> walls[] = {{{-kHalfWidth - kThickness / 2, 0, 0}, {kThickness, kLength, kLength}},
-                                         {{kHalfWidth + kThickness / 2, 0, 0}, {kThickness, kLength, kLength}},
-                                         {{0, 0, kFarWall + kThickness / 2}, {kLength, kLength, kThickness}}};
+  const std::pair<Vec3, Vec3> walls[] = {
+      {{-kHalfWidth - kThickness / 2, 0, 0}, {kThickness, kLength, kLength}},
+      {{kHalfWidth + kThickness / 2, 0, 0}, {kThickness, kLength, kLength}},
+      {{0, 0, kFarWall + kThickness / 2}, {kLength, kLength, kThickness}}};
   for (const auto& [middle, size] : walls) {
     Object& wall = NewObject("Wall").SetPosition(middle);
     wall.Add<BoxCollider>(size).surface = Surface::Springy();

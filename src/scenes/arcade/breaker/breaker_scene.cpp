@@ -52,8 +52,11 @@ void AddCamera() {
 // In a swimming ring, and tipped back to show its face to the camera.
 puzzles::Buddy& AddHero(Object& swimmer) {
   Object& tipped = swimmer.AddChild("Tipped").SetLocalRotation(Euler(32, 0, 0));
-  const auto stripes = [](Vec3 at, Vec3) { return std::sin(4 * std::atan2(at.x, at.z)) > 0 ? Rgb(0xFF85B5) : kWhite; };
-  AddMesh(tipped, "Ring", MeshBuilder().Add(shapes::Torus(4.3f, 1.5f, 48), stripes, {.position = {0, 3.6f, 0}}).Build(),
+  const auto stripes = [](Vec3 at, Vec3) {
+    return std::sin(4 * std::atan2(at.x, at.z)) > 0 ? Rgb(0xFF85B5) : kWhite;
+  };
+  AddMesh(tipped, "Ring",
+          MeshBuilder().Add(shapes::Torus(4.3f, 1.5f, 48), stripes, {.position = {0, 3.6f, 0}}).Build(),
           {.gloss = 0.5f});
   return puzzles::AddBuddy(tipped.AddChild("Hero").SetLocalRotation(Euler(0, 180, 0)),
                            art::FindLook(kHero, art::Quality::kPet), 15);
@@ -64,7 +67,8 @@ void AddHint(Object& canvas, GameBreakManager& game, Paddle& paddle) {
     if (game.currentState == GameState::NotStarted) return {ScreenPoint(Vec3(11, 0, 13))};
     const bool has_moved = paddle.object().Position().x != 0;
     if (game.currentState != GameState::Playing || has_moved) return {};
-    return {ScreenPoint(Vec3(0, 0, kPaddleZ)), ScreenPoint(Vec3(-13, 0, kPaddleZ)), ScreenPoint(Vec3(13, 0, kPaddleZ))};
+    return {ScreenPoint(Vec3(0, 0, kPaddleZ)), ScreenPoint(Vec3(-13, 0, kPaddleZ)),
+            ScreenPoint(Vec3(13, 0, kPaddleZ))};
   });
   hint.idle_seconds = 0.3f;
 }
@@ -76,10 +80,10 @@ void AddScreens(Object& canvas, GameBreakManager& game) {
   game.label_coin = hud.coins;
   game.label_best_score = hud.best;
   OnClick(hud.exit, game, &GameBreakManager::ButtonIsExitGame);
-  Label& prompt = theme::Headline(hud.root, "Prompt", Place::Sized(800, 130, {0, -60}), game.GameNotStartedText);
-  game.state_changed.Subscribe(prompt, [&prompt](GameState state) {
-    prompt.object().SetActive(state == GameState::NotStarted);
-  });
+  Label& prompt =
+      theme::Headline(hud.root, "Prompt", Place::Sized(800, 130, {0, -60}), game.GameNotStartedText);
+  game.state_changed.Subscribe(
+      prompt, [&prompt](GameState state) { prompt.object().SetActive(state == GameState::NotStarted); });
 
   const Question question = AddExitQuestion(canvas);
   game._objissure = question.root;

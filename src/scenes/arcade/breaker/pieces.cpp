@@ -31,7 +31,8 @@ constexpr float kFirstRowZ = 38;
 constexpr float kWoggleSeconds = 0.3f;
 
 // A heart. '#' pays a coin and 'v' also flies off; the others drop a wider paddle, slow motion or a ball.
-constexpr std::array<std::string_view, 6> kLayout = {" #B B# ", "##W#S##", "#S#B#W#", " #W#B# ", "  vBv  ", "   W   "};
+constexpr std::array<std::string_view, 6> kLayout = {" #B B# ", "##W#S##", "#S#B#W#",
+                                                     " #W#B# ", "  vBv  ", "   W   "};
 constexpr std::array kRowColors = {Rgb(0xFF5C6C), Rgb(0xFF9A2E), Rgb(0xFFD232),
                                    Rgb(0x6CD24A), Rgb(0x3FB4F7), Rgb(0xB07CF7)};
 
@@ -75,8 +76,13 @@ void BuildBall(Object& object) {
   body.max_escape_speed = 60;
   art::AddProp(object, art::Prop::kBall, {}, 2.2f * kBallRadius).Add<Roll>();
   AddShadow(object, Vec2(1.4f * kBallRadius));
-  object.Add<Particles>(ParticleRecipe{
-      .rate = 30, .loops = true, .life = 0.35f, .speed = 0, .size = 3.4f, .end_size = 0.2f, .colors = {Rgb(0xFF9A2E, 0.6f)}});
+  object.Add<Particles>(ParticleRecipe{.rate = 30,
+                                       .loops = true,
+                                       .life = 0.35f,
+                                       .speed = 0,
+                                       .size = 3.4f,
+                                       .end_size = 0.2f,
+                                       .colors = {Rgb(0xFF9A2E, 0.6f)}});
   object.Add<Ball>().lost.Subscribe(object, [&object] {
     Burst(Effect::kSplash, object.Position(), 7);
     puzzles::PlaySound("splash");
@@ -127,7 +133,9 @@ void BuildPowerUp(Object& object, char kind, Handle<puzzles::Buddy> hero) {
 
 Template DropOf(char kind, puzzles::Buddy& hero) {
   if (PictureOf(kind)) {
-    return {"PowerUp", [kind, hero = Handle<puzzles::Buddy>(hero)](Object& object) { BuildPowerUp(object, kind, hero); }};
+    return {"PowerUp", [kind, hero = Handle<puzzles::Buddy>(hero)](Object& object) {
+              BuildPowerUp(object, kind, hero);
+            }};
   }
   return {"Glitter", [](Object& object) {
             object.SetLocalScale(5).Add<Particles>(art::EffectRecipe(Effect::kSparkles));
@@ -158,7 +166,8 @@ void AddBlock(Object& object, char kind, Color color, Object& canvas, puzzles::B
   static const MeshRef mesh =
       MeshBuilder()
           .Add(shapes::RoundedBox(kBlockSize, 0.9f), HeightGradient(kWhite.Shaded(0.7f), -1.5f, kWhite, 1.2f))
-          .Add(shapes::Capsule({-2, 0, 0}, {-0.6f, 0, 0}, 0.3f, 0.22f, 6), kWhite.Shaded(2.5f), {.position = {0, 1.4f, 1.4f}})
+          .Add(shapes::Capsule({-2, 0, 0}, {-0.6f, 0, 0}, 0.3f, 0.22f, 6), kWhite.Shaded(2.5f),
+               {.position = {0, 1.4f, 1.4f}})
           .Build();
   object.Add<MeshView>(mesh, Material{.color = color, .gloss = 0.4f});
   object.Add<BoxCollider>(kBlockSize).surface = Surface::Springy();
@@ -199,17 +208,20 @@ void AddBlocks(Object& canvas, puzzles::Buddy& hero) {
   }
 }
 
-// A row of floats behind the paddle forgives the first miss at each place: a float sends one ball back, and pops.
+// A row of floats behind the paddle forgives the first miss at each place: a float sends one ball back, and
+// pops.
 void AddFloats() {
   constexpr int kCount = 4;
   constexpr float kLength = 2 * kHalfWidth / kCount, kRadius = 1.3f;
   MeshBuilder shape;
   for (int bead = 0; bead < 4; ++bead) {
-    shape.Add(shapes::Ellipsoid({kLength / 7.6f, kRadius, kRadius}, 12), bead % 2 ? kWhite : Rgb(0xFF7A3D), {.position = {(bead - 1.5f) * kLength / 4.3f, 0, 0}});
+    shape.Add(shapes::Ellipsoid({kLength / 7.6f, kRadius, kRadius}, 12), bead % 2 ? kWhite : Rgb(0xFF7A3D),
+              {.position = {(bead - 1.5f) * kLength / 4.3f, 0, 0}});
   }
   const MeshRef mesh = shape.Build();
   for (int i = 0; i < kCount; ++i) {
-    Object& object = NewObject("Float").SetPosition({(i + 0.5f) * kLength - kHalfWidth, kPlayHeight, kPaddleZ - 3.4f});
+    Object& object =
+        NewObject("Float").SetPosition({(i + 0.5f) * kLength - kHalfWidth, kPlayHeight, kPaddleZ - 3.4f});
     object.Add<MeshView>(mesh, Material{.gloss = 0.5f});
     object.Add<BoxCollider>(Vec3(kLength, 8, 2 * kRadius)).surface = Surface::Springy();
     object.Add<OnHit>([&object] {
@@ -223,7 +235,8 @@ void AddFloats() {
 Paddle& AddPaddle(puzzles::Buddy& hero) {
   Object& object = NewObject("Paddle").SetPosition({0, kPlayHeight, kPaddleZ});
   Object& slice =
-      AddMesh(object, "Melon", Mesh::Make(MelonSlice(kPaddleHalfWidth, kPaddleArch, kPaddleThickness)), {.gloss = 0.3f})
+      AddMesh(object, "Melon", Mesh::Make(MelonSlice(kPaddleHalfWidth, kPaddleArch, kPaddleThickness)),
+              {.gloss = 0.3f})
           .object()
           .SetLocalRotation(Euler(90, 0, 0));
   AddShadow(object, {kPaddleHalfWidth * 1.2f, 3});

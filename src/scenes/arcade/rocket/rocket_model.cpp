@@ -13,14 +13,20 @@ constexpr float kDomeY = 0.5f, kDomeRadius = 0.76f;
 
 MeshRef Hull() {
   MeshBuilder hull;
-  hull.Add(shapes::Lathe({{0, -1.1f}, {0.36f, -1.1f}, {0.52f, -0.9f}, {0.63f, -0.55f}, {0.66f, -0.25f}, {0.62f, 0}, {0, 0}}, 24), kHull);
+  hull.Add(
+      shapes::Lathe(
+          {{0, -1.1f}, {0.36f, -1.1f}, {0.52f, -0.9f}, {0.63f, -0.55f}, {0.66f, -0.25f}, {0.62f, 0}, {0, 0}},
+          24),
+      kHull);
   hull.Add(shapes::Torus(0.6f, 0.085f), kPaint);
   hull.Add(shapes::Lathe({{0, -1.3f}, {0.36f, -1.3f}, {0.25f, -1.05f}, {0, -1.05f}}), kSteel);
   hull.Add(shapes::Lathe({{0, 1.1f}, {0.42f, 1.08f}, {0.33f, 1.32f}, {0.16f, 1.56f}, {0, 1.66f}}), kPaint);
   hull.Add(shapes::Extrusion(shapes::StarOutline(5, 0.24f, 0.12f), 0.1f, 0.02f), kGold,
            {.position = {0, -0.46f, -0.64f}, .euler = {-8, 0, 0}});
-  const auto fin = shapes::RoundCorners({{0.45f, -0.35f}, {0.92f, -0.75f}, {0.98f, -1.45f}, {0.72f, -1.1f}, {0.35f, -1.05f}});
-  for (const float yaw : {0.0f, 180.0f, 270.0f}) hull.Add(shapes::Extrusion(fin, 0.14f, 0.04f), kPaint, {.euler = {0, yaw, 0}});
+  const auto fin = shapes::RoundCorners(
+      {{0.45f, -0.35f}, {0.92f, -0.75f}, {0.98f, -1.45f}, {0.72f, -1.1f}, {0.35f, -1.05f}});
+  for (const float yaw : {0.0f, 180.0f, 270.0f})
+    hull.Add(shapes::Extrusion(fin, 0.14f, 0.04f), kPaint, {.euler = {0, yaw, 0}});
   return hull.Build();
 }
 
@@ -45,9 +51,14 @@ MeshRef Tanks(Color color) {
 MeshRef Magnet(Color color) {
   constexpr float kRadius = 0.1f;
   MeshBuilder magnet;
-  magnet.Add(shapes::Tube({{{-0.26f, 2, 0}, kRadius}, {{-0.21f, 1.76f, 0}, kRadius}, {{0, 1.65f, 0}, kRadius},
-                           {{0.21f, 1.76f, 0}, kRadius}, {{0.26f, 2, 0}, kRadius}}), color);
-  for (const float x : {-0.26f, 0.26f}) magnet.Add(shapes::Cylinder(0.115f, 0.18f, 0.03f, 10), kHull, {.position = {x, 1.96f, 0}});
+  magnet.Add(shapes::Tube({{{-0.26f, 2, 0}, kRadius},
+                           {{-0.21f, 1.76f, 0}, kRadius},
+                           {{0, 1.65f, 0}, kRadius},
+                           {{0.21f, 1.76f, 0}, kRadius},
+                           {{0.26f, 2, 0}, kRadius}}),
+             color);
+  for (const float x : {-0.26f, 0.26f})
+    magnet.Add(shapes::Cylinder(0.115f, 0.18f, 0.03f, 10), kHull, {.position = {x, 1.96f, 0}});
   return magnet.Build();
 }
 
@@ -63,14 +74,16 @@ void AddUpgrades(Object& model, const std::array<const char*, 3>& ids, MeshRef (
 
 puzzles::Buddy& AddRocketModel(Object& object) {
   static const MeshRef hull = Hull();
-  static const MeshRef dome = MeshBuilder().Add(shapes::Sphere(kDomeRadius, 24), kWhite, {.position = {0, kDomeY, 0}}).Build();
+  static const MeshRef dome =
+      MeshBuilder().Add(shapes::Sphere(kDomeRadius, 24), kWhite, {.position = {0, kDomeY, 0}}).Build();
   AddMesh(object, "Hull", hull, {.gloss = 0.5f});
   AddMesh(object, "Dome", dome, {.color = Rgb(0xCFF1FF, 0.2f), .blend = Blend::kAlpha, .gloss = 1, .rim = 3});
   AddUpgrades(object, kThrustIds, Boosters);
   AddUpgrades(object, kGasIds, Tanks);
   AddUpgrades(object, kMagnetIds, Magnet);
 
-  Object& seat = object.AddChild("Pilot").SetLocalPosition({0, -1.12f, 0.14f}).SetLocalRotation(Euler(0, 180, 0));
+  Object& seat =
+      object.AddChild("Pilot").SetLocalPosition({0, -1.12f, 0.14f}).SetLocalRotation(Euler(0, 180, 0));
   puzzles::Buddy& pilot = puzzles::AddBuddy(seat, art::FindLook(kPilot, art::Quality::kPet), 2.15f);
   for (BlobShadow* shadow : seat.AllInChildren<BlobShadow>()) shadow->SetEnabled(false);
   return pilot;

@@ -53,8 +53,9 @@ void AddCamera(Object& rocket) {
   follow.offset = {0, 0.28f, 0};
 
   BackgroundColors& colors = object.Add<BackgroundColors>();
-  colors.backgroundColors = {Rgb(0x6CC8FA), Rgb(0x3F94EC), Rgb(0x3A5FD0), Rgb(0x2F3A9E), Rgb(0x3B2585), Rgb(0x64257F),
-                             Rgb(0x1E2A6B), Rgb(0x134E6F), Rgb(0x232066), Rgb(0x191548), Rgb(0x191548)};
+  colors.backgroundColors = {Rgb(0x6CC8FA), Rgb(0x3F94EC), Rgb(0x3A5FD0), Rgb(0x2F3A9E),
+                             Rgb(0x3B2585), Rgb(0x64257F), Rgb(0x1E2A6B), Rgb(0x134E6F),
+                             Rgb(0x232066), Rgb(0x191548), Rgb(0x191548)};
   colors.timeForChange = 20;
   camera.background = colors.backgroundColors.front();
 }

@@ -30,8 +30,8 @@ void AddFlightHud(Object& canvas, GUIManager& gui) {
   hud.exit.object().SetName("Pause");
   OnClick(hud.exit, gui, &GUIManager::ShowPause);
   hud.coins->object().Add<MoneyUpdater>();
-  gui.totalHeightHUDLabel = theme::Counter(hud.root, "Height", Place::At(anchor::kTop, {-30, -38}, {400, 104}),
-                                           Icon("rocket"), HeightText(0));
+  gui.totalHeightHUDLabel = theme::Counter(
+      hud.root, "Height", Place::At(anchor::kTop, {-30, -38}, {400, 104}), Icon("rocket"), HeightText(0));
   Object& fill = AddHudBar(hud, "Gas", Icon("fuel")).object().SetName("FillImage");
   gui.gasBar = fill.Parent()->Add<UIFillBarControl>();
 }
@@ -63,8 +63,8 @@ void AddTutorial(Object& canvas) {
   AddLesson(column, {Icon("hand_tap"), Icon("rocket"), Icon("arrow_up"), Icon("moon")});
   AddLesson(column, {Icon("coin"), Icon("egg"), Icon("fuel"), Icon("thumb_up")});
   AddLesson(column, {"minigames/rock.svg", Icon("warning")});
-  Button& understood = theme::IconButton(panel.body, "Understood", Place::At(anchor::kBottom, {0, 14}, Vec2(210)),
-                                         Icon("yes"), palette::kGreen);
+  Button& understood = theme::IconButton(
+      panel.body, "Understood", Place::At(anchor::kBottom, {0, 14}, Vec2(210)), Icon("yes"), palette::kGreen);
   OnClick(understood, memory.Add<TutorialShow>(), &TutorialShow::DontShow);
   OnClick(understood, memory.Add<SetUI>(), &SetUI::SetTutorialState);
 }
@@ -93,7 +93,8 @@ void AddPause(Object& canvas, GUIManager& gui) {
 
 void AddEnd(Object& canvas, GUIManager& gui) {
   gui.gameOverPanel = AddScreen(canvas, "End");
-  const ResultPanel result = puzzles::AddPuzzleResult(gui.gameOverPanel->object(), kPilot, 0, "win", Icon("rocket"));
+  const ResultPanel result =
+      puzzles::AddPuzzleResult(gui.gameOverPanel->object(), kPilot, 0, "win", Icon("rocket"));
   gui.gameOverPanel->content = result.root;
   gui.current_score = result.score;
   gui.best_score = result.best;
@@ -109,7 +110,8 @@ void AddEnd(Object& canvas, GUIManager& gui) {
 
   // The shop opens from here, since another run begins with an empty wallet.
   UIScreenDisplay& shop = AddShop(canvas);
-  Button& open = theme::IconButton(result.buttons, "Shop", theme::kLarge, Icon("cart"), palette::kPurple, "Shop");
+  Button& open =
+      theme::IconButton(result.buttons, "Shop", theme::kLarge, Icon("cart"), palette::kPurple, "Shop");
   open.object().SetSiblingIndex(1);
   open.clicked.Subscribe(shop, [&shop] {
     Time::SetScale(1);  // The preview needs time, which an exit from the pause leaves stopped.

@@ -37,7 +37,8 @@ MeshRef Asteroid() {
     rock.Add(shapes::Ellipsoid({0.15f + 0.06f * way.y, 0.04f, 0.15f + 0.06f * way.y}, 8), Rgb(0x5E4B87),
              {.position = at * (kRadius - 0.025f), .euler = ToEuler(FromToRotation(kUp, at))});
   }
-  return rock.Warp([](Vec3 at) { return at * (1 + 0.09f * std::sin(7 * at.x + 1) * std::cos(6 * at.y)); }).Build();
+  return rock.Warp([](Vec3 at) { return at * (1 + 0.09f * std::sin(7 * at.x + 1) * std::cos(6 * at.y)); })
+      .Build();
 }
 
 MeshRef Spiky() {
@@ -45,7 +46,8 @@ MeshRef Spiky() {
   ball.Add(shapes::Sphere(0.42f, 14), Rgb(0xFF5C6C));
   for (int i = 0; i < 9; ++i) {
     const Vec3 turn{0, 0, 40.0f * i};
-    ball.Add(shapes::Cone(0.13f, 0.32f, 6), Rgb(0xFFB04A), {.position = Euler(turn) * kUp * 0.35f, .euler = turn});
+    ball.Add(shapes::Cone(0.13f, 0.32f, 6), Rgb(0xFFB04A),
+             {.position = Euler(turn) * kUp * 0.35f, .euler = turn});
   }
   AddEyes(ball, {0, 0.05f, -0.33f}, 0.14f);
   return ball.Build();
@@ -56,7 +58,8 @@ MeshRef Saucer() {
   saucer.Add(shapes::Ellipsoid({0.75f, 0.2f, 0.6f}), Rgb(0xC3CEE2), {.position = {0, -0.1f, 0}});
   saucer.Add(shapes::Sphere(0.36f, 12), Rgb(0xC06CF2), {.position = {0, 0.14f, 0}});
   for (const float x : {-0.42f, 0.0f, 0.42f}) {
-    saucer.Add(shapes::Sphere(0.08f, 6), Rgb(0xFFE566), {.position = {x, -0.1f, -0.58f + 0.25f * std::abs(x)}});
+    saucer.Add(shapes::Sphere(0.08f, 6), Rgb(0xFFE566),
+               {.position = {x, -0.1f, -0.58f + 0.25f * std::abs(x)}});
   }
   AddEyes(saucer, {0, 0.24f, -0.27f}, 0.12f);
   return saucer.Build();
@@ -66,7 +69,11 @@ MeshRef Whirl() {
   MeshBuilder whirl;
   whirl.Add(shapes::Sphere(0.34f, 12), Rgb(0x2A1B4D));
   for (int arm = 0; arm < 3; ++arm) {
-    whirl.Add(shapes::Tube({{{0, 0.3f, 0}, 0.14f}, {{0.42f, 0.36f, 0}, 0.11f}, {{0.72f, 0, 0}, 0.07f}, {{0.7f, -0.45f, 0}, 0.03f}}, 6, 3),
+    whirl.Add(shapes::Tube({{{0, 0.3f, 0}, 0.14f},
+                            {{0.42f, 0.36f, 0}, 0.11f},
+                            {{0.72f, 0, 0}, 0.07f},
+                            {{0.7f, -0.45f, 0}, 0.03f}},
+                           6, 3),
               Rgb(0xFF7AE0), {.euler = {0, 0, 120.0f * arm}});
   }
   return whirl.Build();
@@ -80,7 +87,8 @@ MeshRef Hatchling() {
   baby.Add(shapes::Sphere(0.32f, 12), kSkin, {.position = {0, 0.16f, 0}});
   baby.Add(shapes::Ellipsoid({0.24f, 0.14f, 0.2f}, 10), kSkin, {.position = {0, 0.06f, -0.22f}});
   for (const float pitch : {0.0f, 40.0f, 80.0f}) {
-    baby.Add(shapes::Cone(0.09f, 0.18f, 6), Rgb(0xFF9A2E), {.position = Vec3(0, 0.16f, 0) + Euler(pitch, 0, 0) * kUp * 0.28f, .euler = {pitch, 0, 0}});
+    baby.Add(shapes::Cone(0.09f, 0.18f, 6), Rgb(0xFF9A2E),
+             {.position = Vec3(0, 0.16f, 0) + Euler(pitch, 0, 0) * kUp * 0.28f, .euler = {pitch, 0, 0}});
   }
   AddEyes(baby, {0, 0.27f, -0.22f}, 0.12f);
   return baby.Build();
@@ -100,28 +108,29 @@ void Swing(BasicEnemy& enemy, Vec3 direction, float speed) {
 }
 
 std::vector<Template> Obstacles() {
-  return {{"Asteroid",
-           [mesh = Asteroid()](Object& object) {
-             const Vec3 at = object.Position();
-             AddObstacle(object, mesh).SetLocalRotation(Euler(0, 0, 67 * at.x + 131 * at.y));
-           }},
-          {"Spiky",
-           [mesh = Spiky()](Object& object) {
-             AddObstacle(object, mesh);
-             Swing(object.Add<BasicEnemy>(), kRight, 1);
-           }},
-          {"Saucer",
-           [mesh = Saucer()](Object& object) {
-             AddObstacle(object, mesh);
-             Swing(object.Add<BasicEnemy>(), {0.6f, 0.8f, 0}, 1.2f);
-           }},
-          {"Whirl", [mesh = Whirl()](Object& object) {
-             TweenSpin(AddObstacle(object, mesh), kForward, 360, 2).Easing(Ease::kLinear).Loops(Tween::kForever);
-             GravityEnemy& whirl = object.Add<GravityEnemy>();
-             Swing(whirl, kUp, 0.2f);
-             whirl.attractForce = 60;
-             whirl.attractRange = 3;
-           }}};
+  return {
+      {"Asteroid",
+       [mesh = Asteroid()](Object& object) {
+         const Vec3 at = object.Position();
+         AddObstacle(object, mesh).SetLocalRotation(Euler(0, 0, 67 * at.x + 131 * at.y));
+       }},
+      {"Spiky",
+       [mesh = Spiky()](Object& object) {
+         AddObstacle(object, mesh);
+         Swing(object.Add<BasicEnemy>(), kRight, 1);
+       }},
+      {"Saucer",
+       [mesh = Saucer()](Object& object) {
+         AddObstacle(object, mesh);
+         Swing(object.Add<BasicEnemy>(), {0.6f, 0.8f, 0}, 1.2f);
+       }},
+      {"Whirl", [mesh = Whirl()](Object& object) {
+         TweenSpin(AddObstacle(object, mesh), kForward, 360, 2).Easing(Ease::kLinear).Loops(Tween::kForever);
+         GravityEnemy& whirl = object.Add<GravityEnemy>();
+         Swing(whirl, kUp, 0.2f);
+         whirl.attractForce = 60;
+         whirl.attractRange = 3;
+       }}};
 }
 
 template <class T>

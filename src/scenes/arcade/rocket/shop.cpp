@@ -26,9 +26,17 @@ struct Kind {
   std::array<int, 3> prices;
 };
 constexpr std::array<Kind, 3> kKinds = {
-    {{"Magnet", "minigames/magnet.svg", kMagnetIds, {"Pulls coins in", "Pulls further", "Pulls furthest"}, {3, 8, 15}},
+    {{"Magnet",
+      "minigames/magnet.svg",
+      kMagnetIds,
+      {"Pulls coins in", "Pulls further", "Pulls furthest"},
+      {3, 8, 15}},
      {"Fuel", "icons/fuel.svg", kGasIds, {"20 more taps", "30 more taps", "40 more taps"}, {4, 9, 16}},
-     {"Booster", "minigames/booster.svg", kThrustIds, {"Glides on", "Strong push", "Mighty push"}, {5, 10, 18}}}};
+     {"Booster",
+      "minigames/booster.svg",
+      kThrustIds,
+      {"Glides on", "Strong push", "Mighty push"},
+      {5, 10, 18}}}};
 constexpr std::array<float, 3> kGradeHeights = {0, 15, 30};
 
 int GradeOf(const ProductItem& product) { return product.itemID / kKinds.size(); }
@@ -65,7 +73,8 @@ class TabTrim : public Component {
     object().SetName(product.nameID);
     badge->color = kGradeColors[GradeOf(product)];
     Object& stars = AddRow(badge->object(), "Stars", Place::Bottom(56, -22), 0);
-    for (int i = 0; i <= GradeOf(product); ++i) theme::Illustration(stars, "Star", Place::Sized(60, 60), Icon("star"));
+    for (int i = 0; i <= GradeOf(product); ++i)
+      theme::Illustration(stars, "Star", Place::Sized(60, 60), Icon("star"));
   }
 
   void OnAfterFrame() override {
@@ -98,19 +107,22 @@ void BuildTab(Object& object) {
   Object& background = AddWidget(object, "Background", Place::Sized(2 * kTabSize.x, 2 * kTabSize.y)).object();
   AddWidget(background.SetLocalScale(0.5f), "Face", Place::Fill(14))
       .object()
-      .Add<Plate>(kWhite, Plate::Style{.radius = 80, .outline = 10, .outline_color = palette::kWood, .lip = 20});
+      .Add<Plate>(kWhite,
+                  Plate::Style{.radius = 80, .outline = 10, .outline_color = palette::kWood, .lip = 20});
 
   OrvikShopTabFiller& tab = object.Add<OrvikShopTabFiller>();
   TabTrim& trim = object.Add<TabTrim>();
   tab.title = theme::Text(object, "Title", Place::Top(64, 22, 20), {}, 46);
   trim.badge = AddCandy(object, "Badge", Place::At(anchor::kTop, {0, -92}, Vec2(210)), Plate::kRound);
   tab.sprite = theme::Illustration(trim.badge->object(), "Picture", Place::Fill(30), {});
-  tab.lockSprite = theme::Illustration(trim.badge->object(), "Lock", Place::At(anchor::kTopRight, {26, 6}, Vec2(110)), Icon("lock"));
+  tab.lockSprite = theme::Illustration(trim.badge->object(), "Lock",
+                                       Place::At(anchor::kTopRight, {26, 6}, Vec2(110)), Icon("lock"));
   tab.description = theme::Text(object, "Description", Place::Top(46, 328, 20), {}, 34);
   tab.reachText = theme::Text(object, "Reach", Place::Top(46, 370, 20), {}, 36);
   tab.reachText->color = palette::kRed;
   trim.tag = AddCandy(object, "Tag", Place::Bottom(104, 32, 22), 40);
-  trim.sign = theme::Illustration(trim.tag->object(), "Sign", Place::At(anchor::kLeft, {12, 3}, Vec2(72)), {});
+  trim.sign =
+      theme::Illustration(trim.tag->object(), "Sign", Place::At(anchor::kLeft, {12, 3}, Vec2(72)), {});
   tab.price = theme::Headline(trim.tag->object(), "Price", Place::Fill({84, 12, 12, 6}), {}, 60);
   tab.price->wraps = false;
   OnClick(object.Add<Button>(), tab, &OrvikShopTabFiller::OnItemPurchase);
@@ -170,15 +182,23 @@ void AddPreview(Object& body) {
 
   Object& window = AddWidget(body, "Window", Place::Top(580, 20)).object();
   window.Add<Plate>(kWorkshopSky, Plate::Style{.radius = 60});
-  theme::Illustration(window, "Preview", Place::Sized(580, 580), camera.target).object().Add<Viewfinder>(camera);
-  constexpr Vec3 kStars[] = {{-350, -60, 50}, {-270, -200, 34}, {340, 190, 56}, {280, 20, 32}, {360, -170, 44}};
-  for (const Vec3& star : kStars) theme::Illustration(window, "Star", Place::Sized(star.z, star.z, star), Icon("star"));
-  theme::Counter(window, "Wallet", Place::At(anchor::kTopLeft, {30, -26}, {230, 100}), Icon("coin")).object().Add<MoneyUpdater>();
+  theme::Illustration(window, "Preview", Place::Sized(580, 580), camera.target)
+      .object()
+      .Add<Viewfinder>(camera);
+  constexpr Vec3 kStars[] = {
+      {-350, -60, 50}, {-270, -200, 34}, {340, 190, 56}, {280, 20, 32}, {360, -170, 44}};
+  for (const Vec3& star : kStars)
+    theme::Illustration(window, "Star", Place::Sized(star.z, star.z, star), Icon("star"));
+  theme::Counter(window, "Wallet", Place::At(anchor::kTopLeft, {30, -26}, {230, 100}), Icon("coin"))
+      .object()
+      .Add<MoneyUpdater>();
 }
 
 // Closes through its screen, and not by itself.
-theme::Panel AddScreenPanel(UIScreenDisplay& screen, std::string name, Wording title, Vec2 size, Color ribbon) {
-  const theme::Panel panel = theme::AddPanel(screen.object(), name + "Panel", std::move(title), size, {.ribbon = ribbon});
+theme::Panel AddScreenPanel(UIScreenDisplay& screen, std::string name, Wording title, Vec2 size,
+                            Color ribbon) {
+  const theme::Panel panel =
+      theme::AddPanel(screen.object(), name + "Panel", std::move(title), size, {.ribbon = ribbon});
   screen.content = panel.root;
   panel.close->object().SetName("Close" + name);
   panel.close->clicked.Clear();
@@ -187,10 +207,12 @@ theme::Panel AddScreenPanel(UIScreenDisplay& screen, std::string name, Wording t
 }
 
 void AddNoCoins(Object& canvas) {
-  const theme::Panel panel = AddScreenPanel(AddScreen(canvas, "NoCoins"), "NoCoins", "More coins needed", {860, 560}, palette::kOrange);
+  const theme::Panel panel = AddScreenPanel(AddScreen(canvas, "NoCoins"), "NoCoins", "More coins needed",
+                                            {860, 560}, palette::kOrange);
   panel.root.Add<Speaker>(art::Sound("denied"), Speaker::kOnce);
   Object& row = AddRow(panel.body, "Pictures", Place::Top(240, 30), 24);
-  for (const char* icon : {"rocket", "arrow_right", "coin"}) theme::Illustration(row, "Picture", Place::Sized(200, 200), Icon(icon));
+  for (const char* icon : {"rocket", "arrow_right", "coin"})
+    theme::Illustration(row, "Picture", Place::Sized(200, 200), Icon(icon));
   theme::Text(panel.body, "Advice", Place::Bottom(110, 10), "Fly again and catch coins!");
 }
 
