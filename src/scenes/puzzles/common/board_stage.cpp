@@ -22,7 +22,7 @@ struct Framing {
   Vec3 buddy;
   float buddy_yaw, buddy_scale;
 };
-constexpr Framing kFramings[] = {{{{-3.05f, -6.05f}, {3.05f, 3}}, {0, kGroundLevel, -5.3f}, 192, 1},
+constexpr Framing kFramings[] = {{{{-3.05f, -6.2f}, {3.05f, 3}}, {0, kGroundLevel, -5.3f}, 192, 1},
                                  {{{-5.9f, -3.75f}, {5.1f, 3}}, {-4.15f, kGroundLevel, -0.7f}, 150, 1.75f}};
 
 void AddSignboard(Object& stage, const BoardStage::Options& options) {

@@ -15,7 +15,7 @@ minigames::ResultPanel AddPuzzleResult(Object& canvas, std::string_view pet, int
   const minigames::ResultPanel result = minigames::AddResultPanel(canvas, std::move(score_icon));
   result.picture.sprite = art::Portrait(art::FindLook(pet, art::Quality::kPet),
                                         {.pixels = 384, .skin = skin, .yaw = 15, .posture = kCheering});
-  WidgetOf(result.picture).SetPlace(Place::Fill(-24));
+  WidgetOf(result.picture).SetPlace(Place::Fill({-20, -36, -20, -4}));
   if (!fanfare.empty()) result.root.Add<Speaker>(art::Sound(fanfare), Speaker::kOnce);
   return result;
 }

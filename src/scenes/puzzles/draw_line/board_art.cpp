@@ -2,6 +2,8 @@
 
 #include "art/sound/sounds.h"
 #include "minigames/puzzles/draw_line/level_maker.h"
+#include "minigames/puzzles/draw_line/progress/data_manager.h"
+#include "minigames/puzzles/draw_line/progress/missions.h"
 #include "minigames/puzzles/draw_line/screens/dialogs.h"
 #include "platform/physics/area.h"
 #include "platform/render/sprite_view.h"
@@ -71,8 +73,10 @@ Object& AddMissions() {
         pair.connectSprite = Drawing("dot_hatched", kPixels);
       }
     }
-    object.Add<Mission>();
+    object.SetTag(DataManager::kMissionTag).Add<Mission>();
   }
+  NewObject("DataManager").Add<DataManager>();
+  missions.Add<Missions>();
   return missions;
 }
 

@@ -4,6 +4,7 @@
 #include "minigames/common/hand_hint.h"
 #include "minigames/puzzles/jump/camera_controller.h"
 #include "minigames/puzzles/jump/first_plane_controller.h"
+#include "minigames/puzzles/jump/plane_controller.h"
 #include "minigames/puzzles/jump/spawner_controller.h"
 #include "minigames/puzzles/jump/tovma/counters.h"
 #include "minigames/puzzles/jump/tovma/sound_manager.h"
@@ -41,12 +42,12 @@ void AddServices() {
 void Tune(GameJumpManager& game) {
   game.minSpeedOfPlane = 1.3f;
   game.maxSpeedOfPlane = 1.9f;
-  game.maxPlaneSpawningInterval = 3.3f;
-  game.minPlaneSpawningInterval = 2.35f;
+  game.maxPlaneSpawningInterval = 3.6f;
+  game.minPlaneSpawningInterval = 2.55f;
   game.initialRows = 5;
   game.goldFrequency = 0.3f;
   game.reuseObjects = true;
-  game.spawnerTemplate = {"Row", [](Object& row) { row.Add<SpawnerController>().initialPlanes = 11; }};
+  game.spawnerTemplate = {"Row", [](Object& row) { row.Add<SpawnerController>().initialPlanes = 10; }};
 }
 
 void AddCamera(GameJumpManager& game) {
@@ -61,27 +62,41 @@ void AddCamera(GameJumpManager& game) {
   AddLagoon(object);
 }
 
-// The play button, and then anywhere until the first hop.
+// Whether a child who sees the hand now, and taps in a moment, would land near the middle of a float.
+bool IsGoodMoment(Vec3 target) {
+  constexpr float kSecondsToLanding = 1, kLeeway = 1;
+  return std::ranges::any_of(FindAllWithTag("Plane"), [&](const Object* object) {
+    const PlaneController& plane = *object->Get<PlaneController>();
+    return glm::distance(object->Position() + plane.dir * plane.speed * kSecondsToLanding, target) < kLeeway;
+  });
+}
+
+// The play button, and then the moments for the first hop.
 std::vector<Vec2> SuggestedTap(const GameJumpManager& game) {
   if (const Object& start = *game.uiManager->panelpause; start.IsActive())
     return {ScreenPoint(*start.Child("Play"))};
   const PlayerController& player = *game.playerController;
   if (player.touchDisable || player.count > 0 || game.gameOver) return {};
-  return {ScreenPoint(player.object().Position() + game.jumpDistance * kForward + 1.6f * kRight)};
+  const Vec3 target = player.object().Position() + game.jumpDistance * kForward;
+  if (!IsGoodMoment(target)) return {};
+  return {ScreenPoint(target + kRight)};
 }
 
 void AddStartPanel(UIManager& ui, Object& canvas) {
   const Hud hud =
       AddHud(canvas, {.banner = anchor::kTop, .score_icon = {}, .coin_icon = {}, .best_icon = {}});
-  ui.panelpause = hud.root.SetName("StartPanel");
+  ui.panelpause = hud.root.SetName("StartPanel").SetActive(false);
   hud.root.Add<Popup>();
   OnClick(hud.exit, ui, &UIManager::BackTOSelectGameScene);
   constexpr art::Posture kEager{
       .head_roll = -8, .jaw = 0.6f, .smile = 1, .left_arm = {80, 40}, .right_arm = {20, 30}};
-  theme::Illustration(hud.root, "Hopper", Place::Sized(640, 640, {0, 170}),
+  Object& badge = AddWidget(hud.root, "Badge", Place::Sized(680, 680, {0, 170})).object();
+  badge.Add<Plate>(palette::kCream, Plate::Style{.radius = Plate::kRound, .outline = 18, .outline_color = palette::kYellow, .shadow = 30});
+  theme::Illustration(badge, "Rays", Place::Fill(18), "minigames/rays.svg");
+  theme::Illustration(badge, "Hopper", Place::Fill(40),
                       art::Portrait(art::FindLook(kHopperLook, art::Quality::kPet),
                                     {.pixels = 512, .yaw = 20, .posture = kEager}));
-  OnClick(AddPlayButton(hud.root, Place::Sized(330, 330, {0, -270})), ui, &UIManager::HandlePlayButton);
+  OnClick(AddPlayButton(hud.root, Place::Sized(330, 330, {0, -260})), ui, &UIManager::HandlePlayButton);
 }
 
 UIManager& AddInterface(GameJumpManager& game) {
@@ -90,7 +105,7 @@ UIManager& AddInterface(GameJumpManager& game) {
   AddStartPanel(ui, canvas);
 
   const Hud hud = AddHud(canvas, {.banner = anchor::kTop});
-  ui.panelmain = hud.root;
+  ui.panelmain = hud.root.SetActive(false);
   ui.score = hud.score;
   ui.gold = hud.coins;
   ui.bestScore = hud.best;

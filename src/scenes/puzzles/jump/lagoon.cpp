@@ -137,6 +137,10 @@ void AddLagoon(Object& camera) {
   Environment& air = SceneEnvironment();
   air.shadow_distance = 0;
   air.to_sun = {-0.4f, 0.8f, -0.5f};
+  // A haze quietens the far rows, behind the HUD.
+  air.horizon = Rgb(0x9FE6FA);
+  air.fog_start = 26;
+  air.fog_end = 46;
   Lagoon& lagoon = NewObject("Lagoon").Add<Lagoon>();
   lagoon.camera = camera;
   camera.Get<Camera>()->background = Rgb(0x8FE8DC);  // the bed
@@ -151,7 +155,7 @@ void AddLagoon(Object& camera) {
 std::vector<Template> FloatTemplates() {
   return {FloatTemplate("Raft", PlaneType::One, Raft(), 3.7f),
           FloatTemplate("LilyPad", PlaneType::Two, LilyPad(), 3.2f),
-          FloatTemplate("Turtle", PlaneType::Three, Turtle(), 2.9f)};
+          FloatTemplate("Turtle", PlaneType::Three, Turtle(), 3.1f)};
 }
 
 Template GoldTemplate() {

@@ -59,6 +59,8 @@ void AddAnswers(Game& game, Object& window) {
     Button& button = theme::TileButton(window, fmt::format("Answer{}", i + 1), place, {});
     game.answers[i] = theme::Headline(button.object(), "Text", Place::Fill({10, 2, 10, -16}), {});
     game.answers[i]->wraps = false;
+    game.answers[i]->outline = 0.06f;
+    game.answers[i]->drop = 0.035f;
     button.clicked.Subscribe(game, [&game, i] { game.CheckAnswer(i); });
   }
 }
