@@ -11,10 +11,13 @@ namespace {
 
 constexpr float kPanelWidth = 860;
 constexpr float kButtonRowHeight = 270;
+constexpr float kRoomForRibbonAndBanner = 205;
 
 theme::Panel AddGamePanel(Object& canvas, std::string name, Wording title, float height, Color ribbon) {
-  return theme::AddPanel(canvas, std::move(name), std::move(title), {kPanelWidth, height},
-                         {.ribbon = ribbon, .closable = false});
+  const theme::Panel panel = theme::AddPanel(canvas, std::move(name), std::move(title), {kPanelWidth, height},
+                                             {.ribbon = ribbon, .closable = false});
+  panel.popup.margin.y = kRoomForRibbonAndBanner;
+  return panel;
 }
 
 void Throb(Object& object) {

@@ -29,11 +29,12 @@ TEST(Deck, GrowsEveryThirdDealUpToSevenDistinctPairs) {
 
 TEST(Shuffle, RejectsBiasedBytesAndCopesWithLongLists) {
   std::vector<uint8_t> script = {4, 252, 255};
-  EXPECT_EQ(Extensions::DrawBelow(6, [&] {
-              const uint8_t byte = script.back();
-              script.pop_back();
-              return byte;
-            }),
+  EXPECT_EQ(Extensions::DrawBelow(6,
+                                  [&] {
+                                    const uint8_t byte = script.back();
+                                    script.pop_back();
+                                    return byte;
+                                  }),
             4u);
 
   std::vector<int> sorted(1000);

@@ -37,14 +37,17 @@ class JumpServices : public testing::Test {
                                     }});
     }
     CharacterScroller& carousel = NewObject("Carousel").Add<CharacterScroller>();
-    for (auto* label : {&carousel.totalGold, &carousel.characterName, &carousel.characterPrice}) *label = NewObject("Text").Add<Label>();
-    for (auto* button : {&carousel.selectButon, &carousel.unlockButton, &carousel.lockButton}) *button = NewObject("Button");
+    for (auto* label : {&carousel.totalGold, &carousel.characterName, &carousel.characterPrice})
+      *label = NewObject("Text").Add<Label>();
+    for (auto* button : {&carousel.selectButon, &carousel.unlockButton, &carousel.lockButton})
+      *button = NewObject("Button");
     engine_.Frames(2);
     return carousel;
   }
 
   void Swipe(float pixels) {
-    for (const auto& [phase, x] : {std::pair(TouchPhase::kBegan, 0.0f), {TouchPhase::kMoved, pixels}, {TouchPhase::kEnded, pixels}}) {
+    for (const auto& [phase, x] :
+         {std::pair(TouchPhase::kBegan, 0.0f), {TouchPhase::kMoved, pixels}, {TouchPhase::kEnded, pixels}}) {
       Service<Input>().FeedTouch(0, phase, {300 + x, 100});
       engine_.Frames();
     }

@@ -24,7 +24,9 @@ class LineProgress : public testing::TestWithParam<Form> {
       NewObject("Data").Add<DataManager>().serilizationMethod = GetParam();
       Object& canvas = NewCanvas();
       for (const int count : level_counts) {
-        Object& button = theme::TileButton(canvas, fmt::format("Mission-{}", missions_.size() + 1), theme::kLarge, {}).object();
+        Object& button =
+            theme::TileButton(canvas, fmt::format("Mission-{}", missions_.size() + 1), theme::kLarge, {})
+                .object();
         theme::Illustration(button, "Lock", Place::Fill(), Icon("lock"));
         button.SetTag(DataManager::kMissionTag).Add<LevelsManager>().levels.resize(count);
         missions_.push_back(&button.Add<Mission>());
@@ -39,7 +41,9 @@ class LineProgress : public testing::TestWithParam<Form> {
     const std::vector<LevelData> levels = {{1, false, StarsNumber::TWO}, {2, false, StarsNumber::TWO}};
     return {{1, false, levels}, {2, false, levels}};
   }
-  static MissionList Fresh() { return {{1, false, {{1, false}, {2, true}}}, {2, true, {{1, false}, {2, true}}}}; }
+  static MissionList Fresh() {
+    return {{1, false, {{1, false}, {2, true}}}, {2, true, {{1, false}, {2, true}}}};
+  }
 
   testing_support::TestEngine engine_;
   std::vector<Mission*> missions_;
@@ -70,8 +74,9 @@ TEST_P(LineProgress, IsCreatedKeptMergedAndReset) {
 TEST_P(LineProgress, ADamagedFileIsReportedAndReplaced) {
   const std::string path = Open({2, 2}).filePath;
   const std::string good = ReadFile(path).value();
-  for (const std::string& bad : {good.substr(0, good.size() - 3), std::string("DLP1\xff\xff\xff\x7f"),
-                                 std::string("<ArrayOfMissionData><MissionData><ID>x</ID></MissionData></ArrayOfMissionData>")}) {
+  for (const std::string& bad :
+       {good.substr(0, good.size() - 3), std::string("DLP1\xff\xff\xff\x7f"),
+        std::string("<ArrayOfMissionData><MissionData><ID>x</ID></MissionData></ArrayOfMissionData>")}) {
     SaveFile(path, bad);
     const int errors = engine_.Errors();
     EXPECT_EQ(Open({2, 2}).filterdMissionsData, Fresh());
@@ -136,9 +141,10 @@ TEST_P(LineProgress, TheTableShowsLocksAndStarsAndHidesFarButtons) {
 TEST(LineProgressXml, KeepsItsElementNamesAndOrder) {
   std::string xml = ToXml({{3, true, {{1, false, StarsNumber::ONE}}}});
   std::erase_if(xml, [](char c) { return c == ' ' || c == '\n'; });
-  EXPECT_THAT(xml, testing::EndsWith("<ArrayOfMissionData><MissionData><ID>3</ID><isLocked>true</isLocked><levelsData>"
-                                     "<LevelData><ID>1</ID><isLocked>false</isLocked><starsNumber>ONE</starsNumber>"
-                                     "</LevelData></levelsData></MissionData></ArrayOfMissionData>"));
+  EXPECT_THAT(
+      xml, testing::EndsWith("<MissionData><ID>3</ID><isLocked>true</isLocked><levelsData>"
+                             "<LevelData><ID>1</ID><isLocked>false</isLocked><starsNumber>ONE</starsNumber>"
+                             "</LevelData></levelsData></MissionData></ArrayOfMissionData>"));
 }
 
 TEST(StarsRating, BoundsFallOnTheRightSide) {

@@ -62,7 +62,7 @@ TEST(LineScreens, TheLogoMovesOnAndOneSoundHolderOutlivesIt) {
   add_holder(0.25f);
   NewObject("Logo").Add<Logo>().sleepTime = 2;
   StarsEffect& stars = NewObject("Stars").SetPosition({1, 2, 3}).Add<StarsEffect>();
-  stars.effect = {"Burst", [](Object& burst) { burst.Add<Destroy>().time = 1; }};
+  stars.effect = {"Burst", [](Object& burst) { burst.Add<Destroy>(1.0f); }};
   stars.CreateStarsEffect();
   EXPECT_EQ(FindObject("Stars/Burst")->Position(), Vec3(1, 2, -5));
 

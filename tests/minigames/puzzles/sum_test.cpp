@@ -34,7 +34,9 @@ TEST(Sums, ExactlyTheTrueButtonSolvesTheWrittenQuestion) {
 }
 
 TEST(TextUnicode, DecodesHexadecimalEscapesOnly) {
-  EXPECT_EQ(TextUnicode::Decode(R"(a\u00e9\uF026 \uzzzz \u12G4 \u-123 \u41)"), "aé\uF026" R"( \uzzzz \u12G4 \u-123 \u41)");
+  EXPECT_EQ(TextUnicode::Decode(R"(a\u00e9\uF026 \uzzzz \u12G4 \u-123 \u41)"),
+            "aé\uF026"
+            R"( \uzzzz \u12G4 \u-123 \u41)");
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ class DrawLineGame : public testing_support::PuzzleTest {
     for (const Level::DotsPair& pair : board->currentLevel.dotsPairs) {
       TouchPhase phase = TouchPhase::kBegan;
       for (const int cell : pair.route) {
-        Service<Input>().FeedTouch(0, std::exchange(phase, TouchPhase::kMoved), ScreenPoint(board->CellObject(cell)));
+        Service<Input>().FeedTouch(0, std::exchange(phase, TouchPhase::kMoved),
+                                   ScreenPoint(board->CellObject(cell)));
         player_->Frame();
       }
       Service<Input>().FeedTouch(0, TouchPhase::kEnded, {});
@@ -69,7 +70,8 @@ TEST_P(DrawLineGame, MissionsFollowEachOtherAndAMissingLevelLeavesTheExitWorking
     run = {.Current_Big_Level = mission, .Wantlevel_id = 15};
     Play("load GameDrawLine\nwait 0.3");
     SolveLevel();
-    EXPECT_EQ(std::tuple(run.Current_Big_Level, run.Wantlevel_id, run.Current_Coin), std::tuple(next, 1, mission + 1));
+    EXPECT_EQ(std::tuple(run.Current_Big_Level, run.Wantlevel_id, run.Current_Coin),
+              std::tuple(next, 1, mission + 1));
   }
   run.Wantlevel_id = 99;
   Play("load GameDrawLine\ndrag 100 300 400 300 0.5\ntap Refresh\ntap Exit");

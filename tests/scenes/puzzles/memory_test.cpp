@@ -21,7 +21,9 @@ class MemoryGame : public testing_support::PuzzleTest {
     AwaitTurn();
     std::vector<Handle<CardProperties>> open = Game().Cards();
     std::erase_if(open, [](const CardProperties* card) { return card->Solved; });
-    const auto second = std::find_if(open.begin() + 1, open.end(), [&](const CardProperties* card) { return (card->Pair == open[0]->Pair) == match; });
+    const auto second = std::find_if(open.begin() + 1, open.end(), [&](const CardProperties* card) {
+      return (card->Pair == open[0]->Pair) == match;
+    });
     for (const CardProperties* card : {open[0], *second}) {
       player_->Tap(PixelOf(card->object().Position()));
       AwaitTurn();
@@ -82,7 +84,8 @@ TEST_P(MemoryGame, FranticTapsSlowFramesAndRestartsLeaveTheDeckSound) {
     if (!game.TakesTaps()) continue;
     ASSERT_EQ(game.deck.maxstep - game.deck.step, attempts);
     for (const CardProperties* card : game.Cards())
-      ASSERT_EQ(card->object().Child("CardFront")->Get<View>()->material.order > 0, card->Solved || card->Selected);
+      ASSERT_EQ(card->object().Child("CardFront")->Get<View>()->material.order > 0,
+                card->Solved || card->Selected);
   }
 }
 

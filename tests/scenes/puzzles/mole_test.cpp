@@ -10,7 +10,10 @@ class MoleGame : public testing_support::PuzzleTest {
  protected:
   void Whack(const GameManager& game) {
     const auto& moles = game.moleManager->moles;
-    const auto raised = [&] { return std::ranges::find(moles, MoleController::State::ON_GROUND, [](const MoleController* mole) { return mole->state; }); };
+    const auto raised = [&] {
+      return std::ranges::find(moles, MoleController::State::ON_GROUND,
+                               [](const MoleController* mole) { return mole->state; });
+    };
     ASSERT_TRUE(player_->Until([&] { return raised() != moles.end(); }));
     const Vec2 head = PixelOf((*raised())->object().Position() + kUp);
     player_->Tap(head);

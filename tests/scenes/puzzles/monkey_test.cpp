@@ -5,7 +5,8 @@ namespace {
 class PuzzleMonkey : public testing_support::PlayTest, public testing::WithParamInterface<std::string> {};
 
 INSTANTIATE_TEST_SUITE_P(Scenes, PuzzleMonkey,
-                         testing::Values("GameDrawLine", "GameMath", "Game2048", "GameMemory", "GameMole", "GameJump"),
+                         testing::Values("GameDrawLine", "GameMath", "Game2048", "GameMemory", "GameMole",
+                                         "GameJump"),
                          [](const auto& info) { return info.param; });
 
 // The monkey soon finds the way out, so it is put back each time.

@@ -15,7 +15,8 @@ class TilesGame : public testing_support::PuzzleTest {
       ASSERT_LT(turn, 2000);
       player_->Drag({270, 400}, Vec2(270, 400) + ways[turn % 4], 0.06f);
       player_->Wait(0.1f);
-      for (const Cell cell : TileBoard::Cells()) ASSERT_EQ(game.TileAt(cell) ? game.TileAt(cell)->value : 0, game.grid.At(cell));
+      for (const Cell cell : TileBoard::Cells())
+        ASSERT_EQ(game.TileAt(cell) ? game.TileAt(cell)->value : 0, game.grid.At(cell));
     }
   }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "minigames/common/timed_removal.h"
 #include "minigames/puzzles/whack_mole/score_manager.h"
 #include "platform/audio/clip.h"
 
@@ -18,8 +19,8 @@ class CameraController : public platform::Component {
 };
 
 // Removes a hit's effect after a second.
-class ExplosionController : public platform::Component {
-  void OnCreate() override { object().Destroy(1); }
+struct ExplosionController : TimedRemoval {
+  ExplosionController() : TimedRemoval(1) {}
 };
 
 // The hammer, beside a Speaker. It takes the taps in every state of the game.

@@ -12,7 +12,7 @@ namespace scenes::puzzles {
 using namespace art;
 using namespace platform;
 
-constexpr float kMusicVolume = 0.45f;
+constexpr float kMusicVolume = 0.6f;
 constexpr int kEffectOrder = 20;
 
 TextureRef Drawing(std::string_view name, int pixels) {

@@ -79,12 +79,12 @@ void OfferMaterials() {
 }
 
 Label& AddNumber(Object& face) {
-  Label& number = AddWorldText(face, "Number", {}, {1.1f, 0.56f});
+  Label& number = AddWorldText(face, "Number", {}, {1.1f, 0.49f});
   number.wraps = false;
   number.outline = 0.13f;
   number.drop = 0.04f;
   number.outline_color = palette::kInk;
-  number.object().SetLocalPosition({0, -0.33f, 0}).Get<View>()->material.order = 3;
+  number.object().SetLocalPosition({0, -0.36f, 0}).Get<View>()->material.order = 3;
   return number;
 }
 
@@ -106,7 +106,7 @@ Template TileTemplate() {
         object.Add<TileAnimator>();
         Object& face = object.AddChild("Face").SetLocalRotation(Euler(0, 0, 180));
         SpriteView& picture =
-            face.AddChild("Picture").SetLocalPosition(0.06f * kUp).Add<SpriteView>(nullptr, Vec2(1.06f));
+            face.AddChild("Picture").SetLocalPosition(0.08f * kUp).Add<SpriteView>(nullptr, Vec2(1.06f));
         picture.material.order = 2;
         Label& number = AddNumber(face);
         object.Add<Tile>().value_set.Subscribe(object, [pictures, &picture, &number](int value) {

@@ -90,8 +90,10 @@ void AddStartPanel(UIManager& ui, Object& canvas) {
   OnClick(hud.exit, ui, &UIManager::BackTOSelectGameScene);
   constexpr art::Posture kEager{
       .head_roll = -8, .jaw = 0.6f, .smile = 1, .left_arm = {80, 40}, .right_arm = {20, 30}};
-  Object& badge = AddWidget(hud.root, "Badge", Place::Sized(680, 680, {0, 170})).object();
-  badge.Add<Plate>(palette::kCream, Plate::Style{.radius = Plate::kRound, .outline = 18, .outline_color = palette::kYellow, .shadow = 30});
+  Object& badge = AddWidget(hud.root, "Badge", Place::Sized(620, 620, {0, 140})).object();
+  badge.Add<Plate>(
+      palette::kCream,
+      Plate::Style{.radius = Plate::kRound, .outline = 18, .outline_color = palette::kYellow, .shadow = 30});
   theme::Illustration(badge, "Rays", Place::Fill(18), "minigames/rays.svg");
   theme::Illustration(badge, "Hopper", Place::Fill(40),
                       art::Portrait(art::FindLook(kHopperLook, art::Quality::kPet),

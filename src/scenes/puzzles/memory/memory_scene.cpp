@@ -97,7 +97,7 @@ void AddInterface(Game& game, BoardStage& stage) {
   game.label_socre = hud.score;
   game.label_coin = hud.coins;
   game.label_bestscore = hud.best;
-  game.slider_step = AddHudBar(hud, "Steps", Icon("footprints"));
+  game.slider_step = AddHudBar(hud, "Steps", Icon("heart"));
   game.label_step = AddBarText(*game.slider_step, "StepsLeft");
   OnClick(hud.exit, game, &Game::GamePause);
   AddHandHint(canvas, [&game] { return SuggestedTap(game); }).idle_seconds = 6;

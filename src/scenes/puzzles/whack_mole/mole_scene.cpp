@@ -3,6 +3,7 @@
 #include "minigames/common/camera_fit.h"
 #include "minigames/common/hand_hint.h"
 #include "minigames/puzzles/whack_mole/game_manager.h"
+#include "platform/device/screen.h"
 #include "scenes/puzzles/common/buddy.h"
 #include "scenes/puzzles/common/dressing.h"
 #include "scenes/puzzles/common/result.h"
@@ -39,8 +40,7 @@ void AddNursery() {
            {-8.5f, 3, 0.55f},
            {9, 2.5f, 0.55f},
            {11, 10, 0.7f},
-           {-11, 11, 0.6f}},
-          art::Detail::kClose);
+           {-11, 11, 0.6f}});
   PlantAt(land, Orchard().trees,
           {{-1.8f, 15, 0.6f},
            {3.2f, 16, 0.65f},
@@ -58,7 +58,7 @@ void AddNursery() {
           {{-5.2f, -0.5f, 1.4f},
            {5, -3.5f, 1.4f},
            {5.4f, 1.2f, 1.6f},
-           {-5.6f, -5, 1.3f},
+           {-7.4f, -5.5f, 1.1f},
            {-4.6f, 2.5f, 1.2f},
            {7.2f, -6, 1.6f},
            {-2.6f, 10, 2},
@@ -77,6 +77,19 @@ void AddNursery() {
   int variant = 0;
   for (const float x : {-2.2f, -1.55f, 1.9f})
     art::AddProp(land, art::Prop::kEgg, {x, 0.42f, 4.6f + 0.2f * x}, 0.95f, ++variant);
+}
+
+// She stands behind the nests or, where the HUD would hide her there, beside them.
+Buddy& AddMother() {
+  Object& mother = NewObject("Mother");
+  const auto place = [&mother] {
+    const bool is_wide = Service<Screen>().GetOrientation() == Orientation::kLandscape;
+    mother.SetPosition(is_wide ? Vec3(-5.4f, 0, -3.2f) : Vec3(0, 0, 5.4f))
+        .SetRotation(Euler(0, is_wide ? 145 : 186, 0));
+  };
+  place();
+  Service<Screen>().resized.Subscribe(mother, place);
+  return AddBuddy(mother, art::FindLook(kMother, art::Quality::kPet), 3.5f, kMotherSkin);
 }
 
 // The play button until the start, "Go!" then, and the time bar until the end.
@@ -169,8 +182,7 @@ void AddPanels(GameManager& game, Object& canvas) {
 void Build() {
   AddNursery();
   AddNests();
-  Buddy& mother = AddBuddy(NewObject("Mother").SetPosition({0, 0, 5.4f}).SetRotation(Euler(0, 186, 0)),
-                           art::FindLook(kMother, art::Quality::kPet), 3.5f, kMotherSkin);
+  Buddy& mother = AddMother();
 
   Object& root = NewObject("GameManager");
   GameManager& game = root.Add<GameManager>();

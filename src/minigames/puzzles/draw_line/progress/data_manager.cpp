@@ -1,7 +1,5 @@
 #include "minigames/puzzles/draw_line/progress/data_manager.h"
 
-#include "platform/device/files.h"
-
 namespace minigames::GameDrawLine {
 
 using namespace platform;
@@ -78,7 +76,7 @@ void DataManager::ResetGameData() {
 }
 
 void DataManager::SettingUpFilePath() {
-  filePath = DataPath(fileName + FormOf(serilizationMethod).extension);
+  filePath = fmt::format("{}/{}{}", GetAndroidFileFolder(), fileName, FormOf(serilizationMethod).extension);
 }
 
 std::optional<MissionList> DataManager::LoadMissionsFromFile() {

@@ -2,6 +2,7 @@
 
 #include "minigames/puzzles/draw_line/mission.h"
 #include "minigames/puzzles/draw_line/progress/records.h"
+#include "platform/device/files.h"
 #include "platform/scene/persistent.h"
 
 namespace minigames::GameDrawLine {
@@ -30,6 +31,12 @@ class DataManager : public platform::Persistent<DataManager> {
   std::optional<MissionList> LoadMissionsFromFile();
   // False, with a logged error, when it could not be written.
   bool SaveMissionsToFile(const MissionList& missions);
+
+  // Every device gives the app one folder for what it saves.
+  static std::string GetAndroidFileFolder() { return platform::DataPath(); }
+  static std::string GetIPhoneFileFolder() { return platform::DataPath(); }
+  static std::string GetWP8FileFolder() { return platform::DataPath(); }
+  static std::string GetOthersFileFolder() { return platform::DataPath(); }
 
   std::string fileName = "draw-lines";
   SerilizationMethod serilizationMethod = SerilizationMethod::BINARY;

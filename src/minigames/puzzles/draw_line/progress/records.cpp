@@ -5,15 +5,15 @@
 #include <charconv>
 #include <cstdint>
 #include <span>
-#include <sstream>
 #include <stdexcept>
 
-#include <pugixml.hpp>
+#include "minigames/common/xml_record.h"
 
 namespace minigames::GameDrawLine {
 namespace {
 
 constexpr std::string_view kSignature = "DLP1";
+constexpr char kXmlRoot[] = "ArrayOfMissionData";
 constexpr int kNumberBytes = 4;
 constexpr std::array<const char*, 2> kLockNames = {"false", "true"};
 constexpr std::array<const char*, 4> kStarNames = {"ZERO", "ONE", "TWO", "THREE"};
@@ -102,7 +102,7 @@ MissionList FromBinary(std::string_view bytes) {
 
 std::string ToXml(const MissionList& missions) {
   pugi::xml_document document;
-  const pugi::xml_node root = document.append_child("ArrayOfMissionData");
+  const pugi::xml_node root = BeginXmlRecord(document, kXmlRoot);
   for (const MissionData& mission : missions) {
     const pugi::xml_node levels =
         AddRecord(root, "MissionData", mission.ID, mission.isLocked).append_child("levelsData");
@@ -111,17 +111,12 @@ std::string ToXml(const MissionList& missions) {
           kStarNames[static_cast<size_t>(level.starsNumber)];
     }
   }
-  std::ostringstream text;
-  document.save(text, "  ");
-  return text.str();
+  return XmlRecordText(document);
 }
 
 MissionList FromXml(std::string_view text) {
   pugi::xml_document document;
-  const pugi::xml_parse_result parsed =
-      document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_trim_pcdata);
-  Require(parsed, parsed.description());
-  const pugi::xml_node root = document.child("ArrayOfMissionData");
+  const pugi::xml_node root = ParseXmlRecord(document, text, kXmlRoot);
   Require(root, "not a progress file");
 
   MissionList missions;

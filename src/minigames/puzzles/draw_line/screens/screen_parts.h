@@ -1,5 +1,6 @@
 #pragma once
 
+#include "minigames/common/timed_removal.h"
 #include "platform/core.h"
 #include "platform/ui/widget.h"
 
@@ -25,12 +26,8 @@ class Logo : public platform::Component {
 };
 
 // Removes its object `time` seconds after it starts.
-class Destroy : public platform::Component {
- public:
-  float time = 0;
-
- private:
-  void OnStart() override { object().Destroy(time); }
+struct Destroy : TimedRemoval {
+  explicit Destroy(float time = 0) : TimedRemoval(time) {}
 };
 
 class StarsEffect : public platform::Component {
