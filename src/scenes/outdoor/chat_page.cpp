@@ -8,6 +8,7 @@
 #include "companion/chat/ui_select_prompt.h"
 #include "platform/animation/animator.h"
 #include "platform/core.h"
+#include "platform/render/camera.h"
 #include "platform/ui/theme.h"
 #include "scenes/outdoor/chat_content.h"
 
@@ -19,19 +20,24 @@ using namespace platform;
 
 constexpr float kPadding = 24;
 constexpr float kBarHeight = 124;
+constexpr float kWideSheetShare = 0.58f;
 constexpr float kPortrait = 96;
 constexpr float kBubbleText = 44;
 constexpr Color kChildsBubble = Rgb(0xC4ECFF);
 
-// Puts the sheet below the pet on an upright screen, and beside it on a wide one.
+// Puts the sheet below the pet on an upright screen. On a wide one it goes beside the pet, and the view moves
+// over to make room while the page shows.
 class SheetPlacer : public Component {
  public:
   void OnFrame() override {
     const Vec2 room = WidgetOf(*this).ParentWidget()->Size();
+    const bool wide = room.x > room.y;
+    const float shown = object().GetInParents<Group>()->alpha;
+    if (Camera* camera = Camera::Main()) camera->lens_shift.x = wide ? -kWideSheetShare * shown : 0;
     if (room == std::exchange(room_, room)) return;
     const Place below = Place::Span({0, 0}, {1, 0.42f}, {kPadding, kPadding, kPadding, 0});
-    const Place beside = Place::Span({0.52f, 0}, {1, 1}, {0, kPadding, kPadding, 340});
-    WidgetOf(*this).SetPlace(room.x > room.y ? beside : below);
+    const Place beside = Place::Span({1 - kWideSheetShare, 0}, {1, 1}, {0, kPadding, kPadding, 330});
+    WidgetOf(*this).SetPlace(wide ? beside : below);
     resized.Raise();
   }
 

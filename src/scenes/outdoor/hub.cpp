@@ -44,16 +44,17 @@ class LandscapeForm : public Component {
 // The buttons fly in from beyond the edges, and out again.
 StateGraphRef MainPanelGraph() {
   constexpr float kSeconds = 0.25f;
-  const AnimationRef arrive = Share(AnimationClip{
+  AnimationClip arrive{
       .name = "Arrive",
       .length = kSeconds,
       .bones = {{.object = "Buttons", .scale = {{0, Vec3(1.1f)}, {kSeconds, Vec3(1), Ease::kOutBack}}}},
-      .properties = {{"Buttons", PropertyOf("alpha", &Group::alpha), {{0, 0.2f}, {kSeconds / 2, 1}}},
-                     {"Buttons", ActiveSwitch(), {{0, 0}, {0.01f, 1}}}},
-  });
+      .properties = {{"Buttons", PropertyOf("alpha", &Group::alpha), {{0, 0.2f}, {kSeconds / 2, 1}}}},
+  };
   StateGraph graph;
-  graph.State("Show", arrive);
-  graph.State("Hide", arrive).Reversed();
+  graph.State("Show", Share(arrive));
+  // Only leaving switches the buttons off: doing so as they arrive would drop a tap that has begun.
+  arrive.properties.push_back({"Buttons", ActiveSwitch(), {{0, 0}, {0.01f, 1}}});
+  graph.State("Hide", Share(arrive)).Reversed();
   for (const char* state : {"Show", "Hide"}) graph.FromAny().To(state).On(state).Blend(0).MayRestart();
   return Share(std::move(graph));
 }

@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kModelRate = 16000;
 constexpr char kModels[] = SPEECH_MODELS "/en-us/";
-constexpr float kPhraseWeight = 0.8f;
+constexpr float kPhraseWeight = 0.9f;
 // The model has never heard true silence, nor an empty upper band; a faint hiss fills both.
 constexpr float kHiss = 0.0005f;
 constexpr float kSpeechPeak = 0.5f;
@@ -65,8 +65,10 @@ struct Recogniser::Decoder {
   Decoder() {
     err_set_logfp(nullptr);
     const std::string models = kModels;
+    // The recordings are dull, so the later passes trust the language more than they do by default.
     config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", (models + "en-us").c_str(), "-dict",
-                         (models + "cmudict-en-us.dict").c_str(), "-maxhmmpf", "5000", nullptr);
+                         (models + "cmudict-en-us.dict").c_str(), "-fwdflatlw", "12", "-bestpathlw", "14",
+                         "-maxhmmpf", "5000", nullptr);
     sphinx = config ? ps_init(config) : nullptr;
     // Many speakers say this vowel far forward, and the dictionary then hears a name.
     if (sphinx) ps_add_word(sphinx, "blue(2)", "B L IY UW", /*update=*/FALSE);
