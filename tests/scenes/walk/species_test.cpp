@@ -63,8 +63,11 @@ class EveryClass : public SpeciesRange, public testing::WithParamInterface<std::
     Button(button::kAttack, true);
     EXPECT_EQ(engine_.Until([&] { return avatar.OnAttack; }, 2), avatar.CanAttack);
     Button(button::kAttack, false);
-    Button(button::kRoar, true);
     engine_.Wait(2);
+    avatar.source[kVoiceSource]->Stop();
+    Button(button::kRoar, true);
+    const bool roared = engine_.Until([&] { return avatar.source[kVoiceSource]->IsPlaying(); }, 2);
+    EXPECT_TRUE(roared || avatar.CanFly) << "where the button does not climb, it roars";
     Button(button::kRoar, false);
 
     Kill(avatar);
@@ -153,6 +156,23 @@ TEST_F(SpeciesRange, PlantedFeetStayPut) {
     // A foot lies flat for a third of each stride.
     std::ranges::sort(slips);
     EXPECT_LT(slips[slips.size() / 4], 0.15f * glm::length(walker.body->Velocity())) << name;
+    walker.object().DestroyNow();
+  }
+}
+
+TEST_F(SpeciesRange, EveryWalkerStepsTheWayItIsAskedWhateverItsStatesAreCalled) {
+  for (const SpeciesRecord& record : AllSpecies()) {
+    if (record.steering || record.family == Family::kSwimmer) continue;
+    Species& walker = Puppet(record.name);
+    for (const auto& [move, way] :
+         {std::pair{gait::kLeft, -kRight}, {gait::kRight, kRight}, {gait::kBack, -kForward}}) {
+      const Vec3 from = walker.Position();
+      for (int frame = 0; frame < 75; ++frame) {
+        walker.anm->SetInt(param::kMove, move);
+        engine_.Frames();
+      }
+      EXPECT_GT(glm::dot(walker.Position() - from, way), 0.3f) << record.name << " " << move;
+    }
     walker.object().DestroyNow();
   }
 }

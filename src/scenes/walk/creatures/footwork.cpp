@@ -13,6 +13,7 @@ constexpr float kSlowestPace = 0.45f;
 constexpr float kFastestPace = 1.5f;
 constexpr float kPlantingRate = 8;  // shares a second
 constexpr float kWidestGap = 1.5f;
+constexpr float kTurnLagSeconds = 0.08f;
 
 }  // namespace
 
@@ -27,16 +28,34 @@ void Footwork::OnFrame() {
   animator.speed = creature_.AnimSpeed * std::clamp(pace, kSlowestPace, kFastestPace);
 }
 
+void Footwork::OnEnable() {
+  planted_ = 0;
+  shown_yaw_.reset();
+}
+
 void Footwork::OnAfterFrame() {
-  const world::Creature& c = creature_;
   // The species turns and tilts the body itself; a shove from a contact would only tip it over.
-  c.body->lock_rotation = Axes::All();
-  // An inactive creature's animator may not have undone the last frame's shift.
-  if (!c.IsActive || !c.manager->t) return;
-  const float gap = c.manager->t->GroundY(c.Position()) - c.Position().y;
+  creature_.body->lock_rotation = Axes::All();
+  // An inactive creature's animator may not have undone the last frame's changes.
+  if (!creature_.IsActive) return;
+  SmoothTurn();
+  if (creature_.manager->t) SetDown(creature_.manager->t->GroundY(creature_.Position()));
+}
+
+// The body turns in physics steps, of which a frame has now one and now two.
+void Footwork::SmoothTurn() {
+  const float yaw = creature_.Yaw();
+  shown_yaw_ = LerpAngle(shown_yaw_.value_or(yaw), yaw, 1 - std::exp(-Time::Delta() / kTurnLagSeconds));
+  figure_.SetLocalRotation(Euler(0, DeltaAngle(yaw, *shown_yaw_), 0) * figure_.LocalRotation());
+}
+
+void Footwork::SetDown(float ground) {
+  const world::Creature& c = creature_;
+  const float gap = ground - c.Position().y;
+  const bool out_of_depth = ground + c.body->LocalCenterOfMass().y < c.waterY;
   // A walker that bounds over a crest stays planted; one that leaps or flies does not.
   const bool walker = !c.CanFly && !c.CanJump && !c.CanSwim;
-  const bool standing = (c.IsOnGround || (walker && gap > -kWidestGap)) && !c.IsInWater;
+  const bool standing = (c.IsOnGround || (walker && gap > -kWidestGap)) && !out_of_depth;
   const bool leaving = gap < 0 && (c.OnJump || (c.CanFly && c.anm->GetFloat(world::param::kPitch) < 0));
   planted_ = MoveTowards(planted_, standing && !leaving ? 1 : 0, kPlantingRate * Time::Delta());
   figure_.Move(kUp * std::clamp(gap, -kWidestGap, kWidestGap) * planted_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "world/creature.h"
@@ -17,16 +18,20 @@ class Footwork : public platform::Component {
   Footwork(world::Creature& creature, platform::Object& figure, const Speeds& speeds, float walking_speed)
       : creature_(creature), figure_(figure), speeds_(speeds), walking_speed_(walking_speed) {}
 
-  void OnEnable() override { planted_ = 0; }
+  void OnEnable() override;
   void OnFrame() override;
   void OnAfterFrame() override;
 
  private:
+  void SmoothTurn();
+  void SetDown(float ground);
+
   world::Creature& creature_;
   platform::Object& figure_;
   const Speeds& speeds_;
   float walking_speed_;
   float planted_ = 0;  // how much of the gap to the ground the figure makes up
+  std::optional<float> shown_yaw_;
 };
 
 }  // namespace scenes
