@@ -57,10 +57,10 @@ void PlayerAniController::OnCreate() {
   Agent = object().Get<NavAgent>();
   startPosition = object().LocalPosition();
   startRatate = object().LocalRotation();
-  mainCamera = Camera::Main();
 }
 
 void PlayerAniController::OnStart() {
+  mainCamera = Camera::Main();  // no camera is live yet when components are created
   playerAni->SetEnabled(true);
   if (ChatControl::Instance) chatManager = ChatControl::Instance->_AIManager;
   EnterScreen();
