@@ -88,7 +88,7 @@ Color GroundColor(Vec2 at) {
   const Color meadow =
       Lerp(Rgb(0x4DB552), Rgb(0x96DA55), 0.5f + 0.6f * art::Noise(at, 2 + distance * 0.2f, 6));
   const Color sand = Lerp(Rgb(0xF2CF8A), Rgb(0xFCE6AE), 0.5f + 0.6f * art::Noise(at, 0.7f, 7));
-  return Lerp(Lerp(meadow, sand, Sandiness(at)), Rgb(0x6F9FD8), SmoothStep(85, 120, distance));
+  return Lerp(Lerp(meadow, sand, Sandiness(at)), Rgb(0x6F9FD8), SmoothStep(38, 110, distance));
 }
 
 // Rings round the pet, each wider than the last, so that the detail is where the camera is.
@@ -126,6 +126,7 @@ MeshRef Ground() {
 
 void Strew(Object& clearing, const Strewn& kind, Random& random) {
   constexpr float kWidestView = 62;  // degrees to either side
+  constexpr float kGap = 7.5f;
   Scatter& scatter = clearing.Add<Scatter>(art::PlantMesh(kind.plant, kind.variant, kind.detail),
                                            art::PlantMaterial(kind.plant), 10 * kUnitsPerMetre);
   scatter.draw_distance = kLandRadius;
@@ -134,6 +135,8 @@ void Strew(Object& clearing, const Strewn& kind, Random& random) {
     const float bearing = 180 + spread * (2 * (i + random.Value()) / kind.count - 1);
     Vec3 place = Euler(0, bearing, 0) * kForward * random.Range(kind.nearest, kind.farthest);
     const Vec2 at(place.x, place.z);
+    // A gap in the woods sets the pet's head against the hazy distance.
+    if (kind.height > 1 && std::abs(bearing - 180) < kGap) continue;
     if (Sandiness(at) > 0 || glm::distance(place, kLake) < kLakeRadius * 1.25f) continue;
     place.y = GroundHeight(at);
     scatter.Add(InWorld(place), random.Range(0.0f, 360.0f),
@@ -169,7 +172,7 @@ void AddNeighbour(Object& parent, const char* name, art::Motion motion, Vec3 pla
 
 void AddNeighbours(Object& clearing) {
   constexpr float kSecondsPerLap = 34;
-  AddNeighbour(clearing, kGrazer, art::Motion::kLookAround, {5.2f, -0.55f, -24}, -62, 3.7f);
+  AddNeighbour(clearing, kGrazer, art::Motion::kLookAround, {3.9f, -0.55f, -22}, -75, 3.3f);
   Object& circuit = clearing.AddChild("Circuit").SetLocalPosition({0, 9.5f, -42});
   AddNeighbour(circuit, kFlyer, art::Motion::kFly, {10, 0, 4}, -20, 1.3f);
   TweenSpin(circuit, kUp, -360, kSecondsPerLap).Easing(Ease::kLinear).Loops(Tween::kForever);
@@ -179,7 +182,7 @@ void AddNeighbours(Object& clearing) {
 
 void BuildClearing() {
   constexpr float kRaindropScale = 2.2f;
-  art::AddSky(230 * kUnitsPerMetre, kRaindropScale);
+  art::AddSky(175 * kUnitsPerMetre, kRaindropScale);
   Object& clearing = NewStage("Clearing");
   AddMesh(clearing, "Ground", Ground(), {.rim = 0, .snow = 1});
   art::AddPond(clearing, kLake, kLakeRadius).SetLocalScale({kLakeRadius, 2, kLakeRadius});

@@ -41,6 +41,22 @@ class LandscapeForm : public Component {
   float scale_;
 };
 
+// Fades its buttons while the pet performs a big action behind them. They can still be pressed.
+class FadedDuringActions : public Component {
+ public:
+  explicit FadedDuringActions(companion::PlayerAniController& pet) : pet_(pet) {}
+
+  void OnFrame() override {
+    constexpr float kFaded = 0.07f, kPace = 3;
+    const bool performing = pet_ && pet_->playerAni->Current().IsTag("BigAction");
+    Group& group = *object().Get<Group>();
+    group.alpha = MoveTowards(group.alpha, performing ? kFaded : 1, kPace * Time::RealDelta());
+  }
+
+ private:
+  Handle<companion::PlayerAniController> pet_;
+};
+
 // The buttons fly in from beyond the edges, and out again.
 StateGraphRef MainPanelGraph() {
   constexpr float kSeconds = 0.25f;
@@ -174,10 +190,12 @@ UIOutDoor& BuildHub(const Chat& chat, companion::PlayerAniController& pet, const
   hub.FeedbackPanel = AddFeedbackPanel(panels);
   hub.ExitPanel = AddExitPanel(panels, hub);
 
-  AddDestinations(buttons, hub);
-  AddTools(buttons, hub, language.object());
+  Object& sides = AddWidget<Group>(buttons, "Sides").object();
+  sides.Add<FadedDuringActions>(pet);
+  AddDestinations(sides, hub);
+  AddTools(sides, hub, language.object());
+  AddTalkButtons(sides, chat, mixer);
   AddBigActions(buttons, hub, actions);
-  AddTalkButtons(buttons, chat, mixer);
   ConnectChat(chat, hub, language);
   ConnectPet(pet, hub);
   return hub;

@@ -8,8 +8,6 @@ namespace scenes::outdoor {
 
 // World units. The sequences' fixed camera moves, of 8 to 21 units, are then a step or two.
 inline constexpr float kUnitsPerMetre = 8;
-// Every kind of pet is scaled to this, so that one framing serves them all.
-inline constexpr float kPetHeight = 2.05f;
 
 constexpr platform::Vec3 InWorld(platform::Vec3 on_stage) {
   return {-on_stage.x * kUnitsPerMetre, on_stage.y * kUnitsPerMetre, -on_stage.z * kUnitsPerMetre};

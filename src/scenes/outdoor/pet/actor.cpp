@@ -10,6 +10,7 @@ using namespace art;
 namespace {
 
 constexpr float kFourLeggedAngle = 26;
+constexpr float kTailInView = 42;  // degrees, so that it shows beside the body
 constexpr float kRestingSmile = 0.3f;
 
 }  // namespace
@@ -22,29 +23,34 @@ Actor::Actor(const std::string& look_name, float height)
 
 Script Actor::Fitted(Script script, bool heading_on) const {
   const float leg = rig_.leg_length * scale_;
-  return [script = std::move(script), leg, four_legs = HasFourLegs(), heading_on](float time) {
-    Posture p = script(time);
-    p.travel /= leg;
-    p.smile += kRestingSmile;
-    if (!four_legs) {
-      // Idle hands are held up in front, and open out as they rise.
-      for (const int side : kSides) {
-        Posture::Arm& arm = p.ArmOn(side);
-        const float idle = 1 - Clamp01(std::abs(arm.raise) / 60);
-        arm.bend += 38 * idle;
-        arm.spread -= 10 * idle;
-      }
-      return p;
-    }
-    // It can only lift both front feet by rearing.
-    p.rear += 0.75f * Clamp01(std::min(p.left_arm.raise, p.right_arm.raise) / 70) * (1 - Clamp01(p.sit));
-    if (heading_on) return p;
-    p.spin -= kFourLeggedAngle;
-    p.travel.x += 0.16f / leg;
-    p.neck_yaw += kFourLeggedAngle * 0.5f;
-    p.head_yaw += kFourLeggedAngle * 0.45f;
-    return p;
-  };
+  const Vec3 hips_to_middle = kUp * (rig_.height / 2 - rig_.hip_height) * scale_;
+  return
+      [script = std::move(script), leg, hips_to_middle, four_legs = HasFourLegs(), heading_on](float time) {
+        Posture p = script(time);
+        // A big head makes it somersault about its middle, not its hips.
+        p.travel += hips_to_middle - Euler(0, p.spin, 0) * Euler(p.flip, 0, -p.tumble) * hips_to_middle;
+        p.travel /= leg;
+        p.smile += kRestingSmile;
+        if (!four_legs) {
+          if (!heading_on) p.tail_yaw += kTailInView;
+          // Idle hands are held up in front, and open out as they rise.
+          for (const int side : kSides) {
+            Posture::Arm& arm = p.ArmOn(side);
+            const float idle = 1 - Clamp01(std::abs(arm.raise) / 60);
+            arm.bend += 38 * idle;
+            arm.spread -= 10 * idle;
+          }
+          return p;
+        }
+        // It can only lift both front feet by rearing.
+        p.rear += 0.75f * Clamp01(std::min(p.left_arm.raise, p.right_arm.raise) / 70) * (1 - Clamp01(p.sit));
+        if (heading_on) return p;
+        p.spin -= kFourLeggedAngle;
+        p.travel.x += 0.16f / leg;
+        p.neck_yaw += kFourLeggedAngle * 0.5f;
+        p.head_yaw += kFourLeggedAngle * 0.45f;
+        return p;
+      };
 }
 
 Actor::Anchor Actor::AnchorOf(Spot spot) const {

@@ -61,7 +61,7 @@ ParticleRecipe Snores() {
           .rate = 2.2f,
           .life = 1.7f,
           .speed = 0.9f,
-          .direction = {0.7f, 1, -0.3f},
+          .direction = {0.25f, 1, -0.3f},
           .spread = 8,
           .size = 0.25f,
           .end_size = 2.6f,

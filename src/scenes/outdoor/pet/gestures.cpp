@@ -42,9 +42,11 @@ Posture Arms(float raise, float spread, float bend) {
 }
 
 Posture Looking(float right, float up) {
-  return {.neck_pitch = 0.15f * up,
+  // Thrown far back, the head would hide the eyes behind the snout.
+  const float lift = up > 0 ? 0.55f * up : up;
+  return {.neck_pitch = 0.15f * lift,
           .neck_yaw = 0.2f * right,
-          .head_pitch = 0.45f * up,
+          .head_pitch = 0.4f * lift,
           .head_yaw = 0.45f * right,
           .gaze = Vec2(right, up) * 0.4f};
 }
@@ -104,8 +106,8 @@ Posture ShakingOff(float t) {
 
 Posture Flailing(float t) {
   const float beat = Wave(t, 5);
-  return {.jaw = 0.7f,
-          .smile = -0.5f,
+  return {.jaw = 0.8f,
+          .smile = -1.1f,
           .brows = 1,
           .left_arm = {60 + 40 * beat, 30},
           .right_arm = {60 - 40 * beat, 30},
@@ -130,10 +132,9 @@ Posture Roaring(float t) {
 Posture PuffedUp() {
   return Arms(20, 35) + Posture{.squash = -0.08f,
                                 .crouch = -0.2f,
-                                .lean = -12,
+                                .lean = -10,
                                 .breath = 5,
-                                .head_pitch = 18,
-                                .jaw = 0.25f,
+                                .head_pitch = 10,
                                 .smile = -0.3f,
                                 .brows = 0.8f,
                                 .eyes_closed = 1};

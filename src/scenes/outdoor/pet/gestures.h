@@ -14,11 +14,12 @@ using art::Posture;
 inline constexpr Posture kJoy{.jaw = 0.6f, .smile = 0.7f, .brows = 0.5f};
 inline constexpr Posture kLaughter{.jaw = 0.7f, .smile = 0.7f, .brows = 0.4f, .squint = 1};
 inline constexpr Posture kBliss{.smile = 0.7f, .brows = 0.3f, .squint = 1};
-inline constexpr Posture kWonder{.jaw = 0.35f, .smile = -0.3f, .brows = 1};
-inline constexpr Posture kWorry{.jaw = 0.1f, .smile = -0.9f, .brows = 0.7f};
-inline constexpr Posture kWince{.jaw = 0.45f, .smile = -0.9f, .brows = -0.3f, .squint = 1};
+inline constexpr Posture kWonder{.jaw = 0.5f, .smile = -0.5f, .brows = 1};
+inline constexpr Posture kWorry{.smile = -1.3f, .brows = 0.7f};
+inline constexpr Posture kWince{
+    .jaw = 0.7f, .smile = -1.3f, .brows = 0.4f, .eyes_closed = 1, .squint = 0.25f};
 inline constexpr Posture kResolve{.smile = -0.1f, .brows = -0.7f};
-inline constexpr Posture kGape{.neck_pitch = 10, .head_pitch = 24, .jaw = 1, .brows = 0.8f, .gaze = {0, 14}};
+inline constexpr Posture kGape{.neck_pitch = 4, .head_pitch = 17, .jaw = 1, .brows = 0.8f, .gaze = {0, 14}};
 
 // Curves.
 float Wave(float t, float hertz);

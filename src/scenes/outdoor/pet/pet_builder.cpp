@@ -17,12 +17,22 @@ using namespace companion;
 using namespace platform;
 using Type = PlayerAniController::PlayerType;
 
-// In the order of PlayerType.
-constexpr std::array<std::string_view, 6> kTypeNames = {"Tyrannosaurus", "Spinosaurus", "Triceratops",
-                                                        "Diplodocus",    "Raptor",      "Brannic"};
+struct Kind {
+  std::string_view name;
+  Type type;
+  // In stage metres, without horns or frill: whatever makes it fill the same frame as the others.
+  float height;
+};
+constexpr Kind kKinds[] = {{"Tyrannosaurus", Type::Tyrannosaurus, 2.05f},
+                           {"Spinosaurus", Type::Spinosaurus, 2},
+                           {"Triceratops", Type::Triceratops, 1.7f},
+                           {"Diplodocus", Type::Diplodocus, 2.1f},
+                           {"Raptor", Type::Raptor, 2.05f},
+                           {"Brannic", Type::Brannic, 2}};
 
-Type TypeNamed(std::string_view name) {
-  return static_cast<Type>(std::ranges::find(kTypeNames, name) - kTypeNames.begin());
+const Kind& KindNamed(std::string_view name) {
+  const auto found = std::ranges::find(kKinds, name, &Kind::name);
+  return found == std::end(kKinds) ? kKinds[0] : *found;
 }
 
 // Standing, fidgeting, listening and talking.
@@ -56,7 +66,7 @@ void AddHalo(Production& p, const Performance& bonk) {
   auto& sequence = p.Add<MoveItems3>(CodeOf(kTouchHead));
   sequence.ChildItem = halo.Root();
   sequence.ChildAni = halo.Finish(true);
-  sequence.MoveTime = 0.3f;
+  sequence.MoveTime = 0;  // The stars fade by themselves, and every new bonk may start them again.
 }
 
 void AddTouches(Production& p) {
@@ -112,7 +122,7 @@ void AddPerformances(Production& p) {
 }  // namespace
 
 Pet BuildPet(const std::string& type, Object& camera, Speaker& repeated_voice) {
-  const Actor actor(type, kPetHeight);
+  const Actor actor(type, KindNamed(type).height);
   Object& stage = NewStage("Stage");
   Object& home = stage.AddChild("PlayerParent");
   Object& body = home.AddChild("Pet");
@@ -125,7 +135,7 @@ Pet BuildPet(const std::string& type, Object& camera, Speaker& repeated_voice) {
   Stagehand& stagehand = body.Add<Stagehand>(actor, *life.figure);
 
   PlayerAniController& pet = body.Add<PlayerAniController>();
-  pet.CurrentPlayerType = TypeNamed(type);
+  pet.CurrentPlayerType = KindNamed(type).type;
   pet.AudioSet = body.Add<Speaker>();
   pet.BlendShapes = pet.EyeSet = life;
   pet.PlayerPos = home.AddChild("PlayerPos");
@@ -143,7 +153,7 @@ Pet BuildPet(const std::string& type, Object& camera, Speaker& repeated_voice) {
 
 void WarmPet(const std::string& type) {
   art::ModelOf(art::FindLook(type, art::Quality::kPet));
-  if (TypeNamed(type) == Type::Raptor) art::ModelOf(art::FindLook(kPlaymate, art::Quality::kPet));
+  if (KindNamed(type).type == Type::Raptor) art::ModelOf(art::FindLook(kPlaymate, art::Quality::kPet));
 }
 
 }  // namespace scenes::outdoor

@@ -165,7 +165,8 @@ void AddSlide(Production& p) {
            [](float t) { return Posture{.sit = 1, .lean = -8} + Arms(90 + 12 * Wave(t, 4), 30) + kLaughter; },
        .cues = {{0.02f, "whoosh"}}});
   const auto skid = [](float t) {
-    return Posture{.spin = 360 * Ramp(t, 0, 0.9f, Ease::kOutQuad), .sit = 1 - Ramp(t, 2, 2.2f)} +
+    return Posture{.spin = (360 - kSlideYaw) * Ramp(t, 0, 0.9f, Ease::kOutQuad),
+                   .sit = 1 - Ramp(t, 2, 2.2f)} +
            Giggling(t) * During(t, 0, 2.1f) + Hop(t, 2.05f, 2.4f, 0.3f);
   };
   AddStep(p, "action_1_slideEnd",
@@ -259,7 +260,7 @@ void AddLookout(Production& p) {
 // The hunt is a game of tag: the playmate dodges twice, and is then tickled off its feet.
 
 constexpr float kStalkSeconds = 2.4f, kFacingPrey = 65;
-constexpr Vec3 kAmbush{-0.6f, 0, -1.6f}, kPreyPlace{0.75f, 0, -1.3f};
+constexpr Vec3 kAmbush{-0.6f, 0, -1.6f}, kPreyPlace{0.65f, 0, -1.3f};
 
 Posture Stalking(float t) {
   return Posture{.spin = kFacingPrey, .crouch = 0.5f, .lean = 14, .smile = 0.5f, .brows = -0.4f} + Wagging(t);
@@ -291,9 +292,9 @@ void AddPlaymate(Production& p, MoveRaptorThree& sequence) {
            Posture{.spin = 720 * Ramp(t, 0, 1, Ease::kOutQuad)} + kLaughter;
   };
   const auto tickled = [](float t) {
-    return Posture{.tumble = 10 * Wave(t, 2) * During(t, 0.3f, 3), .keel = During(t, 0, 3.3f, 0.3f)} +
-           Giggling(t) * During(t, 0, 3.3f) + Hop(t, 3.5f, 3.85f, 0.25f) + TaDa(t) * During(t, 3.6f, 5.4f) +
-           Hop(t, 5.45f, 6.45f, 1.2f);
+    return (Posture{.spin = 40, .tumble = 14 * Wave(t, 1.5f), .sit = 1, .rear = 0.8f} + Giggling(t)) *
+               During(t, 0, 3.3f, 0.3f) +
+           Hop(t, 3.5f, 3.85f, 0.25f) + TaDa(t) * During(t, 3.6f, 5.4f) + Hop(t, 5.45f, 6.45f, 1.2f);
   };
   add("Start", Run(actor, kStart, route, kStalkSeconds, Ease::kLinear));
   add("action3_idle", {.script = [](float t) { return kJoy + Wagging(t); }, .loops = true});

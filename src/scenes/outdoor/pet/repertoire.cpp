@@ -21,7 +21,7 @@ using Staging = Performance (*)(Production&, int code);
 
 constexpr float kBubbleHeight = 0.6f;
 
-Object& BedsideView() { return NewViewpoint({-0.7f, 1.5f, 5}, {0, 1.15f, 0}); }
+Object& BedsideView() { return NewViewpoint({-0.7f, 1.6f, 5.4f}, {0.1f, 0.95f, 0}); }
 
 void ShakeAtRoar(Production& p, int code) {
   auto& shake = p.Add<MoveCameraShake>(code);
@@ -36,7 +36,7 @@ Performance Ball(Production& p, int code) {
   GiveLines(sequence, ball);
   sequence.IsCameraMove = true;
   sequence.IsHideAfterMove = false;
-  sequence.Movetarget = NewViewpoint({0, 1.7f, 6.7f}, {0, 1.35f, 0});
+  sequence.Movetarget = NewViewpoint({0, 1.8f, 7.1f}, {0, 1.2f, 0});
   sequence.DelayTime = 0.8f;
   sequence.DelayBackTime = 7.7f;
   return ball;
@@ -61,7 +61,7 @@ Performance RoarCloseUp(Production& p, int code) {
   ShakeAtRoar(p, code);
   auto& flight = p.Add<MoveItemMengTwo>(code);
   GiveLines(flight, roar);
-  flight.MoveTarget = NewViewpoint({0, 1.25f, 4.9f}, {0, 1.25f, 0});
+  flight.MoveTarget = NewViewpoint({0, 1.3f, 5.3f}, {0, 1.02f, 0});
   flight.DelayMoveCamera = 3.3f;
   flight.BackDelayTime = 6.3f;
   flight.BackCameraTime = 0.5f;
@@ -78,7 +78,7 @@ Performance RoarPushIn(Production& p, int code) {
 Performance Sneeze(Production& p, int code) {
   Performance sneeze = show::Sneeze();
   auto& topple = p.Add<MoveItemSmiTwo>(code);
-  topple.MoveTarget = NewViewpoint({0, 0, 5.2f}, {});
+  topple.MoveTarget = NewViewpoint({0, 0, 5.6f}, {});
   topple.MoveTime = sneeze.seconds - 0.3f;
   return sneeze;
 }
@@ -104,7 +104,7 @@ Performance DanceOnCamera(Production& p, int code) {
   Performance dance = show::Dance(p.actor);
   auto& flight = p.AddWithProps<MoveItemWooThree>(code, dance);
   GiveLines(flight, dance);
-  flight.MoveTarget = NewViewpoint({-1.3f, 1.5f, 6.5f}, {0, 1.25f, 0});
+  flight.MoveTarget = NewViewpoint({-1.3f, 1.6f, 6.7f}, {0, 1.1f, 0});
   flight.MoveCameraTime = 3;
   flight.BackDelayTime = 11.8f;
   return dance;

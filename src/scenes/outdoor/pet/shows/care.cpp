@@ -23,11 +23,11 @@ Posture HopAside(float t, float at, float metres) {
 
 // The apples.
 
-constexpr float kStomp = 2.15f, kBonk = 6, kBurp = 7.7f, kTreeGoes = 8.4f;
+constexpr float kStomp = 2.15f, kBonk = 6, kBurp = 8.6f, kTreeGoes = 8.4f;
 constexpr std::array kMouthfuls = {3.0f, 4.75f, 6.8f};
 
 Posture CatchingApples(float t, float aside) {
-  Posture p = HopAside(t, 0.35f, aside) + HopAside(t, 8.3f, -aside) +
+  Posture p = HopAside(t, 0.35f, aside) + HopAside(t, 7.5f, -aside) +
               (Looking(35, 45) + kJoy + Wagging(t)) * During(t, 0.1f, 1.7f) + Hop(t, 1.65f, kStomp, 0.5f) +
               kResolve * During(t, 1.4f, 2.3f);
   for (const float mouthful : kMouthfuls) {
@@ -43,18 +43,19 @@ Posture CatchingApples(float t, float aside) {
                      .brows = 1,
                      .eyes_closed = 0.4f};
   return p + kWince * During(t, kBonk, 6.35f, 0.07f) + Posture{.squash = 0.3f * Quiver(t, kBonk)} +
-         burp * During(t, kBurp - 0.1f, 8.25f, 0.12f) + Giggling(t) * During(t, 8.2f, 9.6f);
+         burp * During(t, kBurp - 0.1f, 9.15f, 0.12f) + Giggling(t) * During(t, 9.1f, 10.3f);
 }
 
 void AddOrchard(PropShow& props, const Actor& actor, const art::Script& script, float aside) {
-  constexpr float kApple = 0.3f;
+  constexpr float kApple = 0.32f;
+  constexpr int kGoldenLeaves = 3;
   constexpr Vec3 kHanging[] = {
       {-0.75f, 2.25f, 0.85f}, {0.6f, 2.3f, 0.95f}, {-0.1f, 2.75f, 1}, {-0.6f, 2.95f, 0.6f}, {0.45f, 3, 0.7f}};
-  const Vec3 foot(aside + 0.7f, 0, -2);
+  const Vec3 foot(aside + 0.6f, 0, -2.2f);
   Object& tree = props.Part([=](float t) {
     return Placement{foot, {0, 0, 9 * Quiver(t, kStomp, 4)}, Vec3(Presence(t, 0, kTreeGoes))};
   });
-  art::AddPlant(tree, art::Plant::kRoundTree, {}, 3.6f);
+  art::AddPlant(tree, art::Plant::kRoundTree, {}, 3.6f, kGoldenLeaves);
   AddGroundShadow(tree, Vec2(1));
   for (const Vec3& place : kHanging)
     props.extras.emplace_back(art::AddProp(tree, art::Prop::kApple, place, kApple));
@@ -75,12 +76,12 @@ void AddOrchard(PropShow& props, const Actor& actor, const art::Script& script, 
 
 // The egg.
 
-constexpr Vec3 kEggPlace{1.62f, 0, 0.55f};
-constexpr float kEggAside = 0.62f, kEggSize = 0.85f, kBabyLeaves = 8;
+constexpr Vec3 kEggPlace{1.65f, 0, 0.05f};
+constexpr float kEggAside = 0.55f, kEggSize = 0.85f, kBabyLeaves = 8;
 constexpr std::array kKnocks = {1.6f, 2.6f, 3.5f, 4.2f};
 
 Posture Brooding(float t) {
-  const Posture peering = Looking(35, -30) + Posture{.lean = 8, .head_roll = 10 * Wave(t, 0.45f), .brows = 1};
+  const Posture peering = Looking(35, -22) + Posture{.lean = 4, .head_roll = 10 * Wave(t, 0.45f), .brows = 1};
   return HopAside(t, 0.4f, kEggAside) + HopAside(t, 8.6f, -kEggAside) +
          Posture{.spin = 22 * During(t, 0.4f, 9, 0.4f)} + peering * During(t, 0.2f, kHatchTime, 0.3f) +
          Hop(t, kHatchTime + 0.05f, 5.25f, 0.35f) + Flailing(t) * During(t, kHatchTime, 5.35f, 0.1f) +
@@ -116,7 +117,7 @@ void AddEgg(PropShow& props, const Actor& actor) {
   const std::vector<Bounce> way = {{kHatchTime, kEggPlace},
                                    {5.3f, kEggPlace + kUp * 0.08f, 0.6f},
                                    {kBabyLeaves, kEggPlace + kUp * 0.08f},
-                                   {8.45f, {2.1f, 0, 0.2f}, 0.35f},
+                                   {8.45f, {2.15f, 0, -0.1f}, 0.35f},
                                    {8.9f, {2.7f, 0, -0.3f}, 0.35f},
                                    {9.35f, {3.3f, 0, -0.6f}, 0.35f}};
   Object& cradle = props.Root().AddChild("Cradle");
@@ -189,17 +190,18 @@ void AddBedtime(PropShow& props, const Actor& actor) {
                                 place.euler + Vec3(0, 0, 500 * flung), Vec3(head * Presence(t, 1.7f, 9.4f))};
              },
              {});
-  props.Picture("effects/big_bubble.svg", 0.7f, [&](float t) {
+  Object& bubble = props.Picture("effects/big_bubble.svg", 0.85f, [&](float t) {
     const float breaths = std::max(t - kAsleep, 0.0f) / (kWoken - kAsleep);
     const float size =
         t < kWoken ? breaths * (0.45f + 0.55f * std::max(1 - Snoring(t), Ramp(t, 7.4f, 8.3f))) : 0;
-    return Placement{actor.Where(Napping, t, Spot::kNose) + Vec3(-0.08f - 0.26f * size, -0.08f * size, 0.15f),
+    return Placement{actor.Where(Napping, t, Spot::kNose) + Vec3(-0.08f - 0.33f * size, -0.12f * size, 0.15f),
                      {},
                      Vec3(size)};
   });
+  bubble.Get<SpriteView>()->material.color = Color{0.6f, 0.9f, 1, 1};
   props.Picture("icons/moon.svg", 0.7f, [](float t) {
     return Placement{
-        {0.62f, 2.35f + 0.04f * Wave(t, 0.5f), -0.4f}, {}, Vec3(Presence(t, 2.4f, kWoken + 0.4f))};
+        {-0.5f, 2.4f + 0.04f * Wave(t, 0.5f), -0.4f}, {}, Vec3(Presence(t, 2.4f, kWoken + 0.4f))};
   });
 }
 
@@ -253,7 +255,7 @@ MeshBuilder MelonSlice(int bites) {
   for (const Vec2& pip :
        {Vec2(-0.26f, -0.1f), {-0.14f, -0.2f}, {0, -0.24f}, {0.14f, -0.2f}, {0.26f, -0.1f}, {0, -0.09f}}) {
     if (pip.y < top(pip.x) - 0.03f)
-      slice.Add(shapes::Ellipsoid({0.016f, 0.028f, 0.052f}, 8), Rgb(0x3B2416), {Vec3(pip, 0)});
+      slice.Add(shapes::Ellipsoid({0.02f, 0.034f, 0.075f}, 8), Rgb(0x3B2416), {Vec3(pip, 0)});
   }
   return slice;
 }
@@ -283,7 +285,7 @@ void AddMelon(PropShow& props, const Actor& actor) {
 // Stamps three apples off a tree. The third takes a short cut by way of its head.
 Performance Apples(const Actor& actor, float aside) {
   const art::Script script = [aside](float t) { return CatchingApples(t, aside); };
-  Performance apples{.seconds = 9.6f,
+  Performance apples{.seconds = 10.3f,
                      .script = script,
                      .opening = {0, "magic"},
                      .lines = {{kMouthfuls[0], "munch"}, {4, "gulp"}},
@@ -294,7 +296,7 @@ Performance Apples(const Actor& actor, float aside) {
                               {kBonk, "bonk", burst::Stars(), Spot::kCrown},
                               {kMouthfuls[2], "gulp"},
                               {kBurp, "burp", burst::Bubbles(), Spot::kMouth, 0.5f},
-                              {8.4f, "giggle"}},
+                              {9.25f, "giggle"}},
                      .props = [=](PropShow& props) { AddOrchard(props, actor, script, aside); },
                      .icon = "apple"};
   for (const float mouthful : kMouthfuls) {

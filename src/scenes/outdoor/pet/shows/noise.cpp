@@ -39,7 +39,8 @@ using Topple = companion::MoveItemSmiTwo;
 Posture Sneezing(float t) {
   constexpr float kBlast = Topple::kTipTime;
   const Posture blast{.squash = 0.12f, .crouch = 0.4f, .lean = 22, .jaw = 0.9f, .squint = 1, .tail_lift = 70};
-  const Posture tilted{.shift = {0.12f, 0, 0}, .sway = -24, .head_roll = -42};
+  const Posture tilted{
+      .squash = -0.1f, .crouch = -0.3f, .shift = {0.2f, 0, 0}, .sway = -10, .head_roll = -48};
   const Posture heave{.sway = 16, .head_roll = 18};
   return (PuffedUp() + Posture{.jaw = 0.4f}) *
              (0.45f * During(t, 0.35f, 0.95f) + During(t, 0.85f, kBlast, 0.14f)) +
@@ -47,10 +48,10 @@ Posture Sneezing(float t) {
          kWorry * During(t, 2.8f, 3.7f) + tilted * During(t, 3.2f, Topple::kRightingTime + 0.1f, 0.4f) +
          kJoy * During(t, 3.7f, 5.7f) +
          Posture{.right_arm = {90, 25 + 22 * Wave(t, 3)}} * During(t, 3.8f, 4.7f) +
-         Hop(t, 4.65f, Topple::kPushTime + 0.05f, 0.2f, {0, 0, 0.6f}) +
+         Hop(t, 4.65f, Topple::kPushTime + 0.05f, 0.2f, {0, 0, 0.35f}) +
          (Arms(50, 10) + kResolve) * During(t, 5.5f, 6.5f) +
          heave * During(t, Topple::kRightingTime - 0.05f, 6.7f, 0.15f) +
-         Hop(t, 6.9f, 7.3f, 0.25f, {0, 0, -0.6f}) + TaDa(t) * During(t, 7.4f, 9, 0.3f);
+         Hop(t, 6.9f, 7.3f, 0.25f, {0, 0, -0.35f}) + TaDa(t) * During(t, 7.4f, 9, 0.3f);
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ Posture Dancing(const Actor& actor, float t) {
          (twist + Arms(30, 25, 40) + kLaughter) * During(t, 6.5f, 8.6f) +
          (steps(Wave(t, 5), 0.22f) + kResolve + Posture{.crouch = 0.7f * Ramp(t, 8.6f, 10), .lean = 8}) *
              During(t, 8.5f, kLeap) +
-         Hop(t, kLeap, kLanding, 1.15f) + Posture{.flip = -360 * Ramp(t, kLeap + 0.05f, kLanding - 0.08f)} +
+         Hop(t, kLeap, kLanding, 0.8f) + Posture{.flip = -360 * Ramp(t, kLeap + 0.05f, kLanding - 0.08f)} +
          kLaughter * During(t, kLeap, kLanding + 0.2f) +
          TaDa(t) * During(t, kLanding + 0.2f, kDanceSeconds, 0.3f);
 }
@@ -133,7 +133,7 @@ void AddDisco(PropShow& props, const Actor& actor, const art::Script& script) {
       .SetLocalPose({-0.14f, -0.06f, 0.05f}, Euler(8, 0, 20), Vec3(1));
   props.Part(MirrorBall(),
              [](float t) {
-               return Placement{{0.55f, 4.3f - 1.55f * Presence(t, 0, kPackedUp), -0.9f}, {0, 90 * t, 0}};
+               return Placement{{-0.1f, 4.6f - 1.6f * Presence(t, 0, kPackedUp), -0.9f}, {0, 90 * t, 0}};
              },
              {.emission = Rgb(0x303030), .gloss = 1});
   for (int i = 0; i < kLamps; ++i) {
@@ -160,10 +160,7 @@ Posture Floating(float t) {
                          .right_foot = {{0, 0.1f, -0.25f * Wave(t, 1.2f)}}};
   const Posture adrift{.travel = {0.1f * Wave(t, 0.35f), 0.06f * Wave(t, 0.5f), 0},
                        .tumble = 10 * Wave(t, 0.35f)};
-  // Turning about the hips would take the head out of the bubble, so the hips go round too.
-  const float roll = 360 * Ramp(t, 2.4f, 4.8f);
-  const Posture rolling{.travel = Vec3(-std::sin(Radians(roll)), 1 - std::cos(Radians(roll)), 0) * 0.42f,
-                        .tumble = roll};
+  const Posture rolling{.tumble = 360 * Ramp(t, 2.4f, 4.8f)};
   const Posture poke{.lean = 6, .right_arm = {25 + 25 * Ramp(t, 6, kBubblePops), 25}};
   return Posture{.airborne = During(t, 0.1f, kBubbleDescent + 1, 0.3f)} +
          (Looking(0, -35) + kWonder) * During(t, 0.1f, 1.5f) + adrift * During(t, 0.5f, kBubblePops, 0.8f) +
@@ -225,6 +222,11 @@ void AddButterfly(PropShow& props) {
           MeshBuilder()
               .Add(shapes::Capsule({0, 0, -0.1f}, {0, 0, 0.1f}, 0.018f, 0.035f, 8), Rgb(0x5B3423))
               .Build());
+  ParticleRecipe trail = burst::Sparkles();
+  trail.burst = 0;
+  trail.loops = true;
+  trail.area = Vec3(0.3f);
+  body.AddChild("Trail").SetLocalScale(0.3f).Add<Particles>(trail);
   for (const int side : art::kSides) {
     const float x = static_cast<float>(side);
     MeshBuilder wing;

@@ -69,10 +69,10 @@ Performance StubbedToe(const Actor& actor) {
     Posture hops = Hop(t, 0.1f, 0.55f, 0.4f, {0.14f, 0, 0}) + Hop(t, 0.75f, 1.05f, 0.2f, {0.1f, 0, 0}) +
                    Hop(t, 1.2f, 1.5f, 0.2f, {-0.24f, 0, 0});
     hops.airborne *= 0.4f;
-    const Posture blowing{.lean = 10, .breath = Wave(t, 3), .jaw = 0.12f, .smile = -0.6f, .brows = 0.7f};
+    const Posture blowing{.lean = 3, .breath = Wave(t, 3), .jaw = 0.12f, .smile = -0.6f, .brows = 0.7f};
     return hops + nursing * During(t, 0.03f, 2.6f) +
            (kWince + Arms(55 + 25 * Wave(t, 4), 25)) * During(t, 0, 1.6f, 0.12f) +
-           (blowing + Looking(-28, -40)) * During(t, 1.5f, 2.55f) + kBliss * During(t, 2.45f, 3.1f);
+           (blowing + Looking(-32, -28)) * During(t, 1.5f, 2.55f) + kBliss * During(t, 2.45f, 3.1f);
   };
   return {.seconds = 3.1f,
           .script = script,
@@ -127,8 +127,7 @@ Performance Pirouette() {
 Performance Cartwheel() {
   const auto script = [](float t) {
     const Posture starfish{.left_foot = {{-0.3f, 0.1f, 0}}, .right_foot = {{0.3f, 0.1f, 0}}};
-    // It turns about its hips, so the head needs room to pass underneath.
-    return Hop(t, 0.26f, 1.16f, 1.1f) +
+    return Hop(t, 0.26f, 1.16f, 0.65f) +
            Posture{.tumble = -360 * Ramp(t, 0.33f, 1.1f), .sway = 12 * During(t, 0, 0.35f, 0.15f)} +
            (starfish + Arms(75, 40) + kLaughter) * During(t, 0.25f, 1.2f) +
            TaDa(t) * During(t, 1.35f, 2.5f, 0.25f);
