@@ -3,7 +3,6 @@
 #include "app/services/player_prefs_key.h"
 #include "minigames/common/hand_hint.h"
 #include "platform/input/input.h"
-#include "platform/ui/control.h"
 #include "scenes/play_test.h"
 
 namespace testing_support {
@@ -14,9 +13,7 @@ class ArcadeBed : public PlayTest {
   // Starts the app and opens the game from the menu.
   void Enter(const std::string& game, std::vector<std::string> settings = {"ads=off"}, uint64_t seed = 1) {
     Launch(std::move(settings), seed);
-    Play("until scene OutDoor\nload Games\nwait 1");
-    platform::FindObject(game)->Get<platform::Button>()->clicked.Raise();
-    Play("until scene " + game + "\nwait 1");
+    Play(fmt::format("until scene OutDoor\nload Games\nwait 1\ntap {0}\nuntil scene {0}\nwait 1", game));
     coins_at_start_ = app::PlayerPrefsKey::GetGameCoins();
   }
 

@@ -1,6 +1,7 @@
 #include "minigames/arcade/blocks/block_behavior.h"
 #include "minigames/arcade/blocks/block_manager.h"
 #include "minigames/arcade/rocket/game_serializer.h"
+#include "platform/ui/label.h"
 #include "scenes/arcade/arcade_bed.h"
 
 namespace minigames::blocks {
@@ -55,6 +56,19 @@ TEST_F(BlocksTest, AWrongTapEndsTheGameOnce) {
   Play("until button Again\nwait 1\ntap Again\nwait 1");
   TapBlock(0, false);
   EXPECT_EQ(rocket::SavedAmount(kBestPointsKey), 1);
+}
+
+TEST(FloatingPointsTest, RiseAndSizeTheTotal) {
+  testing_support::TestEngine engine;
+  const Object& total = NewObject("TotalScore");
+  TextBehavior& text = NewObject("Points").Add<TextBehavior>();
+  const Label& label = text.object().Add<Label>();
+  text.points = 319;
+  text.upVelocity = 0.5f;
+  engine.Frames(4);
+  EXPECT_EQ(label.Text(), "319");
+  EXPECT_EQ(total.LocalScale(), Vec3(3));
+  EXPECT_EQ(text.object().Position().y, 2);
 }
 
 }  // namespace

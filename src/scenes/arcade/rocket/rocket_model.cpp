@@ -14,25 +14,25 @@ constexpr float kDomeY = 0.5f, kDomeRadius = 0.76f;
 MeshRef Hull() {
   MeshBuilder hull;
   hull.Add(
-      shapes::Lathe(
-          {{0, -1.1f}, {0.36f, -1.1f}, {0.52f, -0.9f}, {0.63f, -0.55f}, {0.66f, -0.25f}, {0.62f, 0}, {0, 0}},
-          24),
+      shapes::Lathe({{0, -1.24f}, {0.55f, -1.22f}, {0.71f, -1.1f}, {0.77f, -0.7f}, {0.76f, -0.3f}, {0.7f, 0}, {0, 0}}, 24),
       kHull);
-  hull.Add(shapes::Torus(0.6f, 0.085f), kPaint);
-  hull.Add(shapes::Lathe({{0, -1.3f}, {0.36f, -1.3f}, {0.25f, -1.05f}, {0, -1.05f}}), kSteel);
+  hull.Add(shapes::Torus(0.67f, 0.085f), kPaint);
+  hull.Add(shapes::Lathe({{0, -1.42f}, {0.42f, -1.42f}, {0.3f, -1.2f}, {0, -1.2f}}), kSteel);
   hull.Add(shapes::Lathe({{0, 1.1f}, {0.42f, 1.08f}, {0.33f, 1.32f}, {0.16f, 1.56f}, {0, 1.66f}}), kPaint);
   hull.Add(shapes::Extrusion(shapes::StarOutline(5, 0.24f, 0.12f), 0.1f, 0.02f), kGold,
-           {.position = {0, -0.46f, -0.64f}, .euler = {-8, 0, 0}});
+           {.position = {0, -0.55f, -0.77f}});
   const auto fin = shapes::RoundCorners(
-      {{0.45f, -0.35f}, {0.92f, -0.75f}, {0.98f, -1.45f}, {0.72f, -1.1f}, {0.35f, -1.05f}});
+      {{0.6f, -0.3f}, {1.08f, -0.75f}, {1.14f, -1.52f}, {0.86f, -1.15f}, {0.5f, -1.1f}});
   for (const float yaw : {0.0f, 180.0f, 270.0f})
     hull.Add(shapes::Extrusion(fin, 0.14f, 0.04f), kPaint, {.euler = {0, yaw, 0}});
+  // The back of the cabin sets the pilot off against any sky.
+  hull.Add(shapes::Ellipsoid({0.66f, 0.64f, 0.08f}, 20), Rgb(0xD6F1FF), {.position = {0, kDomeY, 0.36f}});
   return hull.Build();
 }
 
 MeshRef Boosters(Color color) {
   MeshBuilder boosters;
-  for (const float x : {-0.8f, 0.8f}) {
+  for (const float x : {-0.94f, 0.94f}) {
     boosters.Add(shapes::Capsule({x, -0.85f, -0.2f}, {x, -0.3f, -0.2f}, 0.21f, 0.15f, 12), color);
     boosters.Add(shapes::Cone(0.22f, 0.3f, 12), kGold, {.position = {x, -1.2f, -0.2f}});
   }
@@ -41,7 +41,7 @@ MeshRef Boosters(Color color) {
 
 MeshRef Tanks(Color color) {
   MeshBuilder tanks;
-  for (const float x : {-0.85f, 0.85f}) {
+  for (const float x : {-0.92f, 0.92f}) {
     tanks.Add(shapes::Capsule({x, -0.05f, 0.15f}, {x, 0.4f, 0.15f}, 0.2f, 0.2f, 12), color);
     tanks.Add(shapes::Torus(0.2f, 0.045f, 12, 6), kHull, {.position = {x, 0.18f, 0.15f}});
   }

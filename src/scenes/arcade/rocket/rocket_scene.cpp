@@ -15,7 +15,7 @@ using namespace platform;
 
 namespace {
 
-constexpr float kNozzleY = -1.3f;
+constexpr float kNozzleY = -1.45f;
 
 // Leans the model the way it flies, and lets the flame die down after each tap.
 class Flight : public Component {
@@ -110,7 +110,7 @@ ShipController& AddRocket() {
   ShipController& ship = object.Add<ShipController>();
   ship.jumpForce = 135;
   ship.gravityForce = 3;
-  ship.maxVelocity = 5;
+  ship.maxVelocity = 4.6f;
   ship.attractControl = true;
   ship.totalGas = 250;
   ship.heightToWin = kMoonHeight;
