@@ -14,15 +14,17 @@ constexpr float kDomeY = 0.5f, kDomeRadius = 0.76f;
 MeshRef Hull() {
   MeshBuilder hull;
   hull.Add(
-      shapes::Lathe({{0, -1.24f}, {0.55f, -1.22f}, {0.71f, -1.1f}, {0.77f, -0.7f}, {0.76f, -0.3f}, {0.7f, 0}, {0, 0}}, 24),
+      shapes::Lathe(
+          {{0, -1.24f}, {0.55f, -1.22f}, {0.71f, -1.1f}, {0.77f, -0.7f}, {0.76f, -0.3f}, {0.7f, 0}, {0, 0}},
+          24),
       kHull);
   hull.Add(shapes::Torus(0.67f, 0.085f), kPaint);
   hull.Add(shapes::Lathe({{0, -1.42f}, {0.42f, -1.42f}, {0.3f, -1.2f}, {0, -1.2f}}), kSteel);
   hull.Add(shapes::Lathe({{0, 1.1f}, {0.42f, 1.08f}, {0.33f, 1.32f}, {0.16f, 1.56f}, {0, 1.66f}}), kPaint);
   hull.Add(shapes::Extrusion(shapes::StarOutline(5, 0.24f, 0.12f), 0.1f, 0.02f), kGold,
            {.position = {0, -0.55f, -0.77f}});
-  const auto fin = shapes::RoundCorners(
-      {{0.6f, -0.3f}, {1.08f, -0.75f}, {1.14f, -1.52f}, {0.86f, -1.15f}, {0.5f, -1.1f}});
+  const auto fin =
+      shapes::RoundCorners({{0.6f, -0.3f}, {1.08f, -0.75f}, {1.14f, -1.52f}, {0.86f, -1.15f}, {0.5f, -1.1f}});
   for (const float yaw : {0.0f, 180.0f, 270.0f})
     hull.Add(shapes::Extrusion(fin, 0.14f, 0.04f), kPaint, {.euler = {0, yaw, 0}});
   // The back of the cabin sets the pilot off against any sky.
