@@ -193,7 +193,7 @@ Template EnemyTemplate(const EnemyKind& kind, art::LandRef land) {
             bar.Offset = kUp * kind.height;
             bar.Size = Vec3(2.5f);
             root.Add<MapMarker>(palette::kRed);
-            root.Add<QuestSender>(CreatureMessages());
+            root.Add<QuestSender>(CreatureMessages(false));
             const Actor actor(root, kind.look, kind.height, Rng().Range(0, 3), land);
             actor.Model().Add<StandsOnGround>(land);
             AddBite(root, actor.Animate(EnemyGraph(actor, enemy.moveSpeed)), "Rap").AttackDamage =

@@ -92,7 +92,7 @@ void Build() {
   spawner.PickUps = hud.pop_ups;
   AddWanderers(stage);
   AddWaterPoints(stage);
-  AddQuestChain(stage, avatar, hud.hud, {.to_beat = spawner.Dinos[0].DinoName});
+  AddQuestChain(stage, avatar, hud.hud, {.to_beat = kPacks[0].kind.look});
 }
 
 void Warm() {

@@ -24,21 +24,22 @@ Quest About(const std::string& creature, const QuestMessage& goal, const char* t
           .title = title,
           .icon = icon,
           .goal = goal,
-          .on_start = {{"Spawn", "Dinos", fmt::format("{}_{}", creature, kPresent)}}};
+          .on_start = {{"Spawn", "Dinos", fmt::format("{}_{}", SpawnName(creature), kPresent)}}};
 }
 
 // The same length in every scene, since progress is saved by a quest's place in the chain.
-std::vector<Quest> Chain(const QuestCast& cast) {
-  std::vector<Quest> chain = {Gather("Footprint", "Follow the tracks", "footprints", 4),
-                              Gather("Egg", "Find the eggs", "egg", 3),
-                              cast.to_meet.empty()
-                                  ? Gather("Apple", "Pick the apples", "apple", 4)
-                                  : About(cast.to_meet, kMet, "Say hello to a dinosaur", "dino"),
-                              Gather("Baby", "Catch the babies", "dino", 3),
-                              Gather("Flag", "Reach the flag", "flag", 1),
-                              cast.to_beat.empty() ? Gather("Coin", "Collect the coins", "coin", 5)
-                                                   : About(cast.to_beat, kBeaten, "Win a tussle", "bite"),
-                              Gather("Star", "Collect the stars", "star", 6)};
+std::vector<Quest> Chain(const QuestCast& cast, bool at_sea) {
+  const Quest snack =
+      at_sea ? Gather("Fish", "Catch the fish", "fish", 4) : Gather("Apple", "Pick the apples", "apple", 4);
+  std::vector<Quest> chain = {
+      Gather("Footprint", "Follow the tracks", "footprints", 4),
+      Gather("Egg", "Find the eggs", "egg", 3),
+      cast.to_meet.empty() ? snack : About(cast.to_meet, kMet, "Say hello to a dinosaur", "dino"),
+      Gather(at_sea ? "SeaBaby" : "Baby", "Catch the babies", "dino", 3),
+      Gather("Flag", "Reach the flag", "flag", 1),
+      cast.to_beat.empty() ? Gather("Coin", "Collect the coins", "coin", 5)
+                           : About(cast.to_beat, kBeaten, "Win a tussle", "bite"),
+      Gather("Star", "Collect the stars", "star", 6)};
   for (size_t i = 0; i < chain.size(); ++i) {
     chain[i].on_success.push_back({"Reward", "Coin", fmt::format("{}_60", 10 + 5 * i)});
     if (i > 0) chain[i].on_start.push_back({"Reset", "MaxTime", chain[i - 1].id});
@@ -48,11 +49,13 @@ std::vector<Quest> Chain(const QuestCast& cast) {
 
 }  // namespace
 
-std::vector<QuestMessage> CreatureMessages() { return {kBeaten, kMet}; }
+std::vector<QuestMessage> CreatureMessages(bool to_meet) {
+  return to_meet ? std::vector{kBeaten, kMet} : std::vector{kBeaten};
+}
 
 void AddQuestChain(const WalkStage& stage, Object& avatar, world::UIWalkScene& hud, const QuestCast& cast) {
   Object& object = NewObject("Quests");
-  auto& journal = object.Add<QuestJournal>(Chain(cast));
+  auto& journal = object.Add<QuestJournal>(Chain(cast, stage.IsSea()));
   auto& saver = object.Add<world::SaveQuest>();
   saver.database = journal;
   for (const Quest& quest : journal.Quests()) saver.ResetQuests.push_back(quest.id);

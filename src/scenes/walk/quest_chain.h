@@ -8,10 +8,10 @@
 
 namespace scenes {
 
-// What a creature tells the quests: that it was beaten, and that the player came close.
-std::vector<platform::QuestMessage> CreatureMessages();
+// What a creature tells the quests: that it was beaten and, if it is one to meet, that the player came close.
+std::vector<platform::QuestMessage> CreatureMessages(bool to_meet);
 
-// The creatures that a scene's quests are about, by the names of their spawn entries. A quest whose name is
+// The creatures that a scene's quests are about, as SpawnName takes them. A quest whose name is
 // empty gives way to one about things to collect.
 struct QuestCast {
   std::string to_meet;

@@ -10,7 +10,7 @@
 #include "platform/render/blob_shadow.h"
 #include "platform/render/mesh_builder.h"
 #include "platform/ui/minimap.h"
-#include "world/layers.h"
+#include "world/creature.h"
 #include "world/quests/pick_ups.h"
 #include "world/scenery/ambience.h"
 
@@ -24,10 +24,11 @@ namespace {
 constexpr char kFound[] = "Found";
 
 // Generous, and tall enough for a flyer or a swimmer to pass through at any height.
+constexpr float kReach = 5.5f;
+constexpr float kReachHeight = 400;
+
 Collider& AddReach(Object& thing, const char* name = nullptr) {
-  constexpr float kRadius = 5.5f;
-  constexpr float kHalfHeight = 60;
-  Collider& reach = thing.Add<CapsuleCollider>(kUp * -kHalfHeight, kUp * kHalfHeight, kRadius);
+  Collider& reach = thing.Add<CapsuleCollider>(kReach, kReachHeight);
   reach.trigger = true;
   if (name) thing.Add<QuestSender>(std::vector{FoundMessage(name)});
   return reach;
@@ -70,18 +71,19 @@ void BuildFootprint(Object& thing, const char* name) {
   trail.Audio = art::Sound("star");
 }
 
+template <bool kSwims>
 void BuildBaby(Object& thing, const char* name) {
-  constexpr float kHeight = 2.6f;
+  constexpr float kHeight = 3.2f;
   Object& hopper = thing.AddChild("Hopper");
   AddReach(hopper, name);
   auto& catchable = hopper.Add<world::CompsonathsMove>();
   catchable.Parent = thing;
   catchable.offset = kUp * 2.0f;
-  const art::Look& look = art::FindLook(kBabyLook, art::Quality::kHerd);
+  const art::Look& look = art::FindLook(kSwims ? "Rureve" : kBabyLook, art::Quality::kHerd);
   Object& model = hopper.AddChild("Model").SetLocalScale(kHeight / art::RigOf(look).height);
   model.SetLocalPosition(kRight * -3.0f);
   art::AddFigure(model, look, {.skin = Rng().Range(0, 6)}).GetFace().smile = 1;
-  model.Add<Animator>(art::MotionClip(look, art::Motion::kRun));
+  model.Add<Animator>(art::MotionClip(look, kSwims ? art::Motion::kSwimFast : art::Motion::kRun));
   TweenSpin(hopper, kUp, 360, 5).Easing(Ease::kLinear).Loops(Tween::kForever);  // round and round its spot
 }
 
@@ -110,7 +112,9 @@ struct Thing {
 constexpr Thing kThings[] = {{"Footprint", BuildFootprint, 15, 10},
                              {"Egg", BuildItem<Prop::kEgg>, 38, 55},
                              {"Apple", BuildItem<Prop::kApple>, 32, 50},
-                             {"Baby", BuildBaby, 45, 60},
+                             {"Baby", BuildBaby<false>, 45, 60},
+                             {"SeaBaby", BuildBaby<true>, 45, 40},
+                             {"Fish", BuildItem<Prop::kFish>, 32, 40},
                              {"Flag", BuildFlag, 140, 40},
                              {"Coin", BuildItem<Prop::kCoin>, 20, 30},
                              {"Star", BuildItem<Prop::kStar>, 22, 35}};
@@ -151,15 +155,26 @@ void LayOutQuestThings(const Quest& quest, const WalkStage& stage, const Object&
   const Thing* thing = std::ranges::find(kThings, quest.goal.parameter, &Thing::name);
   if (thing == std::end(kThings)) return;
 
+  // Those who fly or swim turn in wide circles, and need both more room and a larger mark.
+  const world::Creature* creature = avatar.Get<world::Creature>();
+  const float room = creature && (creature->CanFly || creature->CanSwim) ? 2.4f : 1;
+  Thing spread = *thing;
+  spread.stride = std::max(spread.stride, 16 * room);
+
   Object& holder = NewObject("QuestThings");
   float heading = ToEuler(stage.camera.object().Rotation()).y;
-  Vec3 place = avatar.Position() + Euler(0, heading, 0) * kForward * 8.0f;
+  Vec3 place = avatar.Position() + Euler(0, heading, 0) * kForward * 4.0f;
   for (int i = 0; i < quest.needed; ++i) {
-    place = NextPlace(stage, place, *thing, heading);
+    place = NextPlace(stage, place, spread, heading);
     // At sea it floats at the swimmer's depth.
-    if (stage.IsSea()) place.y = std::clamp(avatar.Position().y - 2, place.y, *stage.Land().water_level - 8);
+    const float lift =
+        stage.IsSea() ? std::clamp(avatar.Position().y - 2, place.y, *stage.Land().water_level - 8) - place.y
+                      : 0;
     const Template recipe{thing->name, [thing](Object& object) { thing->build(object, thing->name); }};
-    DrapeShadows(Instantiate(recipe, place, Euler(0, heading, 0)).SetParent(&holder), stage.map.land);
+    Object& laid = Instantiate(recipe, place + kUp * lift, Euler(0, heading, 0)).SetParent(&holder);
+    laid.GetInChildren<CapsuleCollider>()->Resize(kReach * room, kReachHeight, {});
+    if (Object* mark = laid.Child("Mark")) mark->Move(kUp * -lift);
+    DrapeShadows(laid, stage.map.land);
   }
 }
 

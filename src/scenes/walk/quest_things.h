@@ -5,7 +5,7 @@
 
 namespace scenes {
 
-// What a "Footprint", "Egg", "Apple", "Baby", "Flag", "Coin" or "Star" sends when the player gets to it.
+// What a thing such as "Egg" or "Flag" sends when the player gets to it.
 platform::QuestMessage FoundMessage(std::string thing);
 
 // Clears away the things of the quest before, and strings this one's out ahead of the avatar.

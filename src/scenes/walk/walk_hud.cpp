@@ -131,8 +131,8 @@ void AddControls(UIWalkScene& hud, Object& area, const AvatarControls& controls,
       if (controls.jumps) slots[1] = AddAction(holder, "Jump", other, "jump", palette::kTeal, button::kJump);
     }
     slots[2] =
-        AddAction(holder, "Eat", other, controls.grazes ? "leaf" : "meat", palette::kGreen, button::kEat);
-    slots[3] = AddAction(holder, "Drink", other, "water_drop", palette::kBlue, button::kDrink);
+        AddAction(holder, "Eat", other, controls.grazes ? "leaf" : "meat", palette::kYellow, button::kEat);
+    slots[3] = AddAction(holder, "Drink", other, "water_drop", palette::kCream, button::kDrink);
     hud.FoodButton = slots[2]->object().SetActive(false);
     hud.WaterButton = slots[3]->object().SetActive(false);
     AddAction(holder, "Sleep", theme::Corner(anchor::kBottomLeft, Place::Sized(140, 140), {0, 400}), "sleep",
@@ -142,7 +142,7 @@ void AddControls(UIWalkScene& hud, Object& area, const AvatarControls& controls,
 }
 
 Object& AddTurnTip(Object& canvas) {
-  Object& tip = AddWidget(canvas, "Tips", Place::Sized(190, 190, {0, -330})).object().SetActive(false);
+  Object& tip = AddWidget(canvas, "Tips", Place::Sized(190, 190, {-380, 380})).object().SetActive(false);
   tip.Add<Plate>(palette::kCream.WithAlpha(0.9f), Plate::Style{.radius = 56, .shadow = 14});
   Object& icon = theme::Illustration(tip, "Icon", Place::Fill(28), Icon("rotate")).object();
   TweenSpin(icon, kForward, -90, 1.1f)

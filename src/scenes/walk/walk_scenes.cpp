@@ -22,43 +22,45 @@ namespace {
 struct Walk {
   const char* scene;
   art::Region region;
-  Habitat habitat;
   const char* music;
   const char* usual_avatar;
-  // The first is the one to say hello to, and the second the one to tussle with.
-  std::vector<Herd> herds;
+  Wildlife wildlife;
 };
 
 const Walk kWalks[] = {
     {"WalkScene",
      art::Region::kValley,
-     Habitat::kValley,
      "music_meadow",
      "TyrannosaurusMove",
-     {{"TriceratopsAI", {{16, 46}, {26, 60}}},
-      {"Pachy", {{-26, 30}}},
-      {"HadrosaursAI", {{-14, 56}, {-25, 62}}},
-      {"Brach", {{30, 112}}},
-      {"TyrannosaurusAI", {{105, 120}}},
-      {"PterosaursAI", {{-5, 95}}}}},
+     {.habitat = Habitat::kValley,
+      .herds = {{"TriceratopsAI", Need::kFood, {{19, 44}, {28, 60}}},
+                {"HadrosaursAI", Need::kWater, {{-16, 52}, {-27, 56}}},
+                {"Pachy", Need::kSleep, {{-24, 28}}},
+                {"Brach", Need::kWater, {{34, 112}}},
+                {"TyrannosaurusAI", Need::kFood, {{135, 150}}},
+                {"PterosaursAI", Need::kNone, {{-25, 110}}}},
+      .to_meet = "HadrosaursAI",
+      .to_beat = "Pachy"}},
     {"WalkScene2",
      art::Region::kCanyon,
-     Habitat::kCanyon,
      "music_jungle",
      "TyrannosaurusMove",
-     {{"Styra", {{-14, 44}, {-24, 58}}},
-      {"Proto", {{14, 32}, {21, 38}}},
-      {"Kent", {{16, 62}}},
-      {"Arge", {{-26, 120}}},
-      {"SpinosaurusAI", {{115, 95}}},
-      {"Quet", {{10, 95}}}}},
+     {.habitat = Habitat::kCanyon,
+      .herds = {{"Styra", Need::kFood, {{-17, 44}, {-26, 58}}},
+                {"Proto", Need::kSleep, {{16, 30}, {22, 38}}},
+                {"Kent", Need::kWater, {{18, 58}}},
+                {"Arge", Need::kWater, {{-30, 120}}},
+                {"SpinosaurusAI", Need::kFood, {{150, 110}}},
+                {"Quet", Need::kNone, {{25, 110}}}},
+      .to_beat = "Proto"}},
     {"WalkSceneSea",
      art::Region::kSea,
-     Habitat::kSea,
      "music_sea",
      "RurevezavazoMove",
-     {{"RurevezavazoAI", {{18, 60}, {-40, 110}, {70, -30}, {-80, 20}, {30, 150}}, true},
-      {"Heli", {{-16, 48}, {-26, 62}, {45, 90}, {-60, -50}, {90, 40}, {0, -90}}, true}}},
+     {.habitat = Habitat::kSea,
+      .herds = {{"RurevezavazoAI", Need::kFood, {{20, 62}, {-20, 95}, {22, 120}, {-45, 45}}, true},
+                {"Heli", Need::kNone, {{-17, 44}, {-24, 66}, {26, 88}, {-5, 125}, {48, 40}, {0, 150}}, true}},
+      .to_beat = "Heli"}},
 };
 
 // The class that the settings name, where it can live in this scene.
@@ -66,19 +68,20 @@ std::string AvatarClass(const Walk& walk) {
   const std::string& wanted = Service<Settings>().Get("avatar");
   if (std::ranges::count(AvatarClasses(), wanted) == 0) return walk.usual_avatar;
   const WayOfLife way = KindOf(wanted).way;
-  const bool at_sea = walk.habitat == Habitat::kSea;
+  const bool at_sea = walk.wildlife.habitat == Habitat::kSea;
   return way == WayOfLife::kFlyer || at_sea == (way == WayOfLife::kSwimmer) ? wanted : walk.usual_avatar;
 }
 
 world::Creature& AddAvatar(const WalkStage& stage, const CreatureKind& kind) {
   constexpr float kSwimmingHeight = 12;
+  constexpr float kGreetingYaw = 125;  // the child is to see its face first
   Vec3 place = stage.Spot({});
   if (stage.IsSea())
     place.y = kind.way == WayOfLife::kSwimmer ? place.y + kSwimmingHeight
                                               : *stage.Land().water_level + kSwimmingHeight;
-  Object& avatar = Instantiate(AvatarTemplate(kind.name), place).SetName("Avatar");
+  Object& avatar = Instantiate(AvatarTemplate(kind.name), place, Euler(0, kGreetingYaw, 0)).SetName("Avatar");
+  avatar.Get<Animator>()->SetFloat(world::param::kTurn, kGreetingYaw);
   avatar.Add<world::Player>().MoveSpeed = kind.move_speed;
-  DrapeShadows(avatar, stage.map.land);
   // Some pick-ups know the player by a collider's tag, and the root's must stay "Creature".
   for (Collider* collider : avatar.AllInChildren<Collider>()) {
     if (&collider->object() != &avatar) collider->object().SetTag(world::kPlayerTag);
@@ -96,11 +99,11 @@ world::Creature& AddAvatar(const WalkStage& stage, const CreatureKind& kind) {
 void FollowWithCamera(Camera& camera, Object& avatar, const CreatureKind& kind) {
   auto& orbit = camera.object().Add<FreeLookCamera>();
   orbit.target = avatar;
-  orbit.look_height = 1.05f * kind.height + 1;
-  orbit.distance = 12 + 1.7f * kind.height + 0.55f * kind.length;
+  orbit.look_height = 1.05f * kind.height + 2;
+  orbit.distance = 14 + 1.8f * kind.height + 0.55f * kind.length;
   orbit.lowest_pitch = -8;
   orbit.highest_pitch = 42;
-  orbit.vertical = 0.4f;
+  orbit.vertical = 0.46f;
   orbit.ground_clearance = 2;
 }
 
@@ -117,10 +120,10 @@ void Build(const Walk& walk) {
                                     .grazes = creature.Herbivorous,
                                     .jumps = creature.CanJump || !creature.CanAttack,
                                     .pitches = creature.CanFly});
-  AddHerds(stage, walk.habitat, walk.herds, avatar).PickUps = hud.pop_ups;
-  AddQuestChain(stage, avatar, hud.hud,
-                {.to_meet = SpawnName(walk.herds[0].class_name),
-                 .to_beat = creature.CanAttack ? SpawnName(walk.herds[1].class_name) : ""});
+  AddHerds(stage, walk.wildlife, avatar).PickUps = hud.pop_ups;
+  AddQuestChain(
+      stage, avatar, hud.hud,
+      {.to_meet = walk.wildlife.to_meet, .to_beat = creature.CanAttack ? walk.wildlife.to_beat : ""});
 }
 
 std::function<void()> Prepare(const Walk& walk) {
@@ -128,7 +131,7 @@ std::function<void()> Prepare(const Walk& walk) {
     art::MapOf(walk.region);
     WarmLook(kBabyLook);
     WarmCreature(avatar);
-    for (const std::string& roamer : RoamersOf(walk.habitat)) WarmCreature(roamer);
+    for (const std::string& roamer : RoamersOf(walk.wildlife.habitat)) WarmCreature(roamer);
   };
 }
 

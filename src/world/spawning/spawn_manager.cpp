@@ -127,6 +127,7 @@ void SpawnManager::Refresh(Creature& creature, const DinosState& state) {
     for (float* meter : {&creature.Health, &creature.Stamina, &creature.Food, &creature.Water}) {
       *meter = static_cast<float>(Rng().Range(kLeastMeter, static_cast<int>(kFullMeter)));
     }
+    creature.Health = std::min(creature.Health, creature.MaxHealth);
   }
   creature.body->SetVelocity({});
 }
