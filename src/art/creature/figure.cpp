@@ -69,6 +69,7 @@ void Figure::AddColliders() {
   if (options_.colliders == Colliders::kTouch) {
     add("Head", kHead, rig_.skull, Lerp(rig_.skull, at[kSnout], 0.6f), head * 1.05f);
     add("Belly", kSpine0, at[kTummy], at[kSpine2], rig_.body_radius * 1.05f);
+    add("Belly", kNeck1, at[kNeck0], at[kNeck3], look_.neck.radius * look_.scale * 1.2f);
     // A four-legged pet's front feet are the ones within reach.
     const Bone left = look_.stance == Stance::kQuadruped ? kLeftHand : kLeftFoot;
     for (int side : kSides) {
