@@ -40,8 +40,8 @@ void AddCards(Game& game) {
   game.cardsPadding = 22;
   game.shadowOffsetX = 5;
   game.shadowOffsetY = -11;
-  game.checkPairTime = 0.9f;  // a small child needs a longer look
-  game.dealingStartPosition = {0, -9, -3};
+  game.checkPairTime = 0.9f;                // a small child needs a longer look
+  game.dealingStartPosition = {0, 13, -1};  // above the tallest screen
   game.table = NewObject("Table").SetLocalScale(BoardStage::kSide - 0.1f);
   game.soundDealCard = art::Sound("card_deal");
   game.soundUncoverCard = art::Sound("card_flip");
