@@ -2,7 +2,9 @@
 
 #include "scenes/arcade/blocks/blocks_scene.h"
 #include "scenes/arcade/breaker/breaker_scene.h"
+#include "scenes/arcade/city/city_scenes.h"
 #include "scenes/arcade/rocket/rocket_scene.h"
+#include "scenes/arcade/zigzag/zigzag_scene.h"
 #include "scenes/outdoor/outdoor_scene.h"
 #include "scenes/puzzles/puzzle_scenes.h"
 #include "scenes/shell/shell_scenes.h"
@@ -36,6 +38,9 @@ void RegisterAll(platform::Scenes& scenes) {
   scenes.Register("GameBreak", breaker::BreakerScene());
   scenes.Register("GameRocket", rocket::RocketScene());
   scenes.Register("GameBlocks", blocks::BlocksScene());
+  scenes.Register("GameCar", zigzag::CarScene());
+  scenes.Register("SelectScene", city::SelectScene());
+  scenes.Register("DestroyScene", city::DestroyScene());
 }
 
 }  // namespace scenes

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/core.h"
+
+namespace minigames::DestroySpace {
+
+// The service that pays for damage.
+class MissionManager {
+ public:
+  static constexpr int kCoins = 5;
+  static constexpr platform::Vec2 Pos{-153, -140};
+
+  void Initialize() { UIParent = platform::FindObject("CanvasMain"); }
+  // Shows the pop-up "AddCoin" and credits the coins. Without that template it does neither.
+  void AddCoin();
+
+ private:
+  platform::Handle<platform::Object> UIParent;
+};
+
+}  // namespace minigames::DestroySpace

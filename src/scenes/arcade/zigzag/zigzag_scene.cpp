@@ -1,0 +1,205 @@
+#include "scenes/arcade/zigzag/zigzag_scene.h"
+
+#include "app/services/ads/ads.h"
+#include "app/services/layout/ui_position.h"
+#include "art/sound/sounds.h"
+#include "minigames/arcade/zigzag/qelv_block.h"
+#include "minigames/arcade/zigzag/small_parts.h"
+#include "minigames/common/camera_fit.h"
+#include "minigames/common/hand_hint.h"
+#include "minigames/common/hud.h"
+#include "platform/animation/animator.h"
+#include "platform/physics/physics.h"
+#include "platform/render/render.h"
+#include "platform/ui/popup.h"
+#include "platform/ui/world_canvas.h"
+#include "scenes/arcade/zigzag/parts.h"
+#include "scenes/puzzles/common/dressing.h"
+#include "scenes/puzzles/common/result.h"
+
+namespace scenes::zigzag {
+
+using namespace platform;
+
+using namespace minigames;
+using namespace minigames::zigzag;
+
+namespace {
+
+constexpr char kMusic[] = "music_race";
+const Quat kView = Euler(40, 45, 0);
+
+// The car holds on for as long as its inner wheels do.
+bool IsOnRoad(Vec3 point) {
+  constexpr float kGrip = 0.4f;
+  return !OverlapSphere(point, kGrip, {.layers = LayerMask::Of(kRoadLayer)}).empty();
+}
+
+// The one hazard. It lies in wait far below, and comes up under a car that has left the road.
+class Ditch : public Component {
+ public:
+  explicit Ditch(QelvGameController& game) : game_(game) {}
+
+ private:
+  void OnAfterFrame() override {
+    const QelvPlayer* car = game_->Driving();
+    const bool strayed = car && !IsOnRoad(car->object().Position());
+    object().SetPosition(strayed ? car->object().Position() : -100.0f * kUp);
+  }
+
+  Handle<QelvGameController> game_;
+};
+
+void AddDitch(QelvGameController& game) {
+  Object& ditch = NewObject("Ditch").SetPosition(-100.0f * kUp);
+  ditch.Add<SphereCollider>(1).trigger = true;
+  ditch.Add<QelvBlock>().touchFunctions = {{.functionName = "Die", .targetTag = "Player"}};
+  ditch.Add<Ditch>(game);
+}
+
+// A tap that is too late to save the car is dropped: the turn would count, and a continue would then set
+// off in the heading that led over the edge.
+void Steer(QelvGameController& game) {
+  const QelvPlayer* car = game.Driving();
+  if (car && IsOnRoad(car->object().ToWorld(0.08f * kForward))) game.TurnPlayer();
+}
+
+// Offers to go on only after a fall, and only with an ad to show.
+class ContinueGate : public Component {
+ public:
+  Handle<QelvGameController> game;
+  Handle<Object> button;
+
+ private:
+  void OnFrame() override { button->SetActive(!game->Driving() && app::IsRewardedAdReady()); }
+};
+
+void AddCamera() {
+  Object& eye = NewObject("CameraRig").SetTag(kCameraTag).AddChild("Camera");
+  eye.SetLocalRotation(kView).SetLocalPosition(kView * Vec3(0, 2, -18));
+  Camera& camera = eye.Add<Camera>();
+  camera.field_of_view = 42;
+  camera.near_plane = 3;
+  camera.background = Rgb(0x8EDB58);
+  eye.Add<CameraFit>();
+  SceneEnvironment().shadow_distance = 0;
+  SceneEnvironment().to_sun = {-0.7f, 0.8f, -0.25f};
+}
+
+// Words that swell over the car, and shrink away.
+Object& AddBanner() {
+  Object& banner = NewObject("LevelUp");
+  Object& base = AddWorldCanvas(banner, "Base", {900, 200}).object();
+  base.SetLocalPose(4.2f * kUp, kView, Vec3(0));
+  base.Get<WorldCanvas>()->material.depth_test = false;
+  theme::Headline(base, "Text", Place::Fill(), {}, 150).color = palette::kYellow;
+  const Vec3 size(0.007f);
+  const Track<Vec3> swell{{0, Vec3(0)}, {0.3f, size, Ease::kOutBack}, {1.2f, size}, {1.4f, Vec3(0)}};
+  StateGraph graph;
+  graph.State("Shown",
+              Share({.name = "Shown", .length = 1.4f, .bones = {{.object = "Base", .scale = swell}}}));
+  banner.Add<Animator>(Share(std::move(graph)));
+  return banner;
+}
+
+// The start prompt, and then each of the first corners as the car comes up to it.
+std::vector<Vec2> SuggestedTap(const QelvGameController& game) {
+  constexpr int kCoinsOfALearner = 14;
+  if (game.IsGameOver() || !game.Driving()) return {};
+  if (game.pauseCanvas->IsActive()) return {ScreenPoint(*game.pauseCanvas->Descendant("Play"))};
+  if (game.Coins() > kCoinsOfALearner) return {};
+  const Vec3 ahead = game.Driving()->object().ToWorld(1.3f * kForward);
+  for (const Collider* piece : OverlapSphere(ahead, 0.6f, {.layers = LayerMask::Of(kRoadLayer)})) {
+    if (piece->object().Tag() == kCornerTag) return {ScreenShare(0.5f, 0.22f)};
+  }
+  return {};
+}
+
+void AddRunningPanels(QelvGameController& game, Object& canvas) {
+  Button& anywhere = AddWidget<Button>(canvas, "Turn");
+  anywhere.sounds = anywhere.squashes = false;
+  anywhere.pressed.Subscribe(game, [&game] { Steer(game); });
+  game.canvesgame = anywhere.object();
+
+  const Hud hud = AddHud(canvas, {.banner = anchor::kTop});
+  game.gameCanvas = hud.root;
+  game.label_score = hud.score;
+  game.label_coin = hud.coins;
+  game.label_bestscore = hud.best;
+  OnClick(hud.exit, game, &QelvGameController::ButtonIsExitGame);
+}
+
+void AddStartPrompt(QelvGameController& game, Object& canvas) {
+  Button& anywhere = AddWidget<Button>(canvas, "StartPrompt");
+  anywhere.squashes = false;
+  game.pauseCanvas = anywhere.object();
+  OnClick(anywhere, game, &QelvGameController::Unpause);
+
+  const Hud hud =
+      AddHud(anywhere.object(), {.banner = anchor::kTop, .score_icon = {}, .coin_icon = {}, .best_icon = {}});
+  OnClick(hud.exit, game, &QelvGameController::ButtonIsExitGame);
+  OnClick(AddPlayButton(hud.root, Place::At(anchor::kBottom, {0, 150}, Vec2(250))), game,
+          &QelvGameController::Unpause);
+  theme::Headline(hud.root, "Prompt", Place::Bottom(100, 36), "TAP TO START", 64)
+      .object()
+      .Add<QelvTextByPlatform>();
+}
+
+void AddEndPanels(QelvGameController& game, Object& canvas) {
+  const Question exit = AddExitQuestion(canvas);
+  game.gameisexitCanvas = exit.root;
+  OnClick(exit.yes, game, &QelvGameController::ButtonYes);
+  OnClick(exit.no, game, &QelvGameController::ButtonNo);
+
+  const ResultPanel result = puzzles::AddPuzzleResult(canvas, kDriverLook, 0, {});
+  game.gameresultCanvas = result.root;
+  game.youscore = result.score;
+  game.youcoin = result.coins;
+  game.youbestcoin = result.best;
+  OnClick(result.again, game, &QelvGameController::GameMainRestart);
+  OnClick(result.leave, game, &QelvGameController::BackTOSelectGameScene);
+
+  // It opens over the result, so that the back key still leaves the game.
+  const Question offer = AddContinueOffer(canvas);
+  game.adsCanvase = offer.root;
+  OnClick(offer.yes, game, &QelvGameController::ShowRewardedAd);
+  OnClick(offer.no, game, &QelvGameController::VedioAdsClose);
+
+  Button& go_on =
+      theme::IconButton(result.buttons, "Continue", theme::kLarge, Icon("heart"), palette::kPurple, "Go on");
+  go_on.clicked.Subscribe(game, [&game] { game.adsCanvase->SetActive(true); });
+  ContinueGate& gate = result.root.Add<ContinueGate>();
+  gate.game = game;
+  gate.button = go_on.object();
+}
+
+void Build() {
+  Object& root = NewObject("GameController").SetTag(kControllerTag);
+  root.Add<Speaker>();
+  puzzles::AddMusic(NewObject("Music"), kMusic);
+  QelvGameController& game = root.Add<QelvGameController>();
+  game.mainMenuLevelName = "Games";
+  game.soundLevelUp = art::Sound("level_up");
+  game.soundGameOver = art::Sound("win");
+  game.levelUpMessages = {"Zoom!", "Vroom!", "Wheee!", "Go, go, go!"};
+  game.messageObject = AddBanner();
+  game.playerObjects = {AddDriver()};
+  AddCamera();
+  AddTrack(game);
+  AddDitch(game);
+
+  Object& canvas = NewCanvas();
+  AddRunningPanels(game, canvas);
+  AddStartPrompt(game, canvas);
+  AddHandHint(canvas, [&game] { return SuggestedTap(game); }).idle_seconds = 1;
+  AddEndPanels(game, canvas);
+}
+
+}  // namespace
+
+SceneRecipe CarScene() {
+  return puzzles::RecipeOf(Build,
+                           {{kDriverLook}, {std::begin(kOnlookerLooks), std::end(kOnlookerLooks)}, {kMusic}});
+}
+
+}  // namespace scenes::zigzag

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/scene/scenes.h"
+
+namespace scenes::zigzag {
+
+platform::SceneRecipe CarScene();
+
+}  // namespace scenes::zigzag
