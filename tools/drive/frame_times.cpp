@@ -1,46 +1,76 @@
 #include "drive/frame_times.h"
 
+#include <ctime>
+
 #include "platform/render/renderer.h"
 
 namespace drive {
 namespace {
 
 using namespace platform;
-using SteadyClock = std::chrono::steady_clock;
 
-double MillisecondsSince(SteadyClock::time_point start) {
-  return std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
-}
+class Stopwatch {
+ public:
+  explicit Stopwatch(clockid_t clock = CLOCK_MONOTONIC) : clock_(clock), start_(Now()) {}
+  double Milliseconds() const { return Now() - start_; }
+
+ private:
+  double Now() const {
+    timespec now{};
+    clock_gettime(clock_, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+  }
+
+  clockid_t clock_;
+  double start_;
+};
 
 template <class T>
-T Percentile(std::vector<T> values, size_t percent) {
+T Percentile(std::span<const FrameCost> frames, T FrameCost::*field, size_t percent) {
+  std::vector<T> values;
+  for (const FrameCost& frame : frames) values.push_back(frame.*field);
   std::ranges::sort(values);
   return values[(values.size() * percent + 99) / 100 - 1];
 }
 
 }  // namespace
 
-FrameTimes TimeFrames(Player& player, int count) {
+std::optional<FrameCost> TimeFrame(Player& player) {
   Renderer& renderer = Service<Renderer>();
-  std::vector<double> logic, whole;
-  std::vector<int> triangles;
-  for (int frame = 0; frame < count; ++frame) {
-    std::optional<double> drawing;
-    player.KeepPace();
-    const auto start = SteadyClock::now();
-    player.Frame([&] {
-      const auto drawing_start = SteadyClock::now();
-      renderer.DrawFrame();
-      drawing = MillisecondsSince(drawing_start);
-    });
-    if (!drawing) break;
-    whole.push_back(MillisecondsSince(start));
-    logic.push_back(whole.back() - *drawing);
-    triangles.push_back(renderer.TriangleCount());
+  std::optional<double> drawing_ms;
+  player.KeepPace();
+  const Stopwatch process(CLOCK_PROCESS_CPUTIME_ID), thread(CLOCK_THREAD_CPUTIME_ID), wall;
+  player.Frame([&] {
+    const Stopwatch drawing;
+    renderer.DrawFrame();
+    drawing_ms = drawing.Milliseconds();
+  });
+  if (!drawing_ms) return std::nullopt;
+  const double frame_ms = wall.Milliseconds();
+  return FrameCost{frame_ms - *drawing_ms, frame_ms, thread.Milliseconds(), process.Milliseconds(),
+                   renderer.TriangleCount()};
+}
+
+FrameTimes Summarise(std::span<const FrameCost> frames) {
+  if (frames.empty()) throw PlayError("no frame was drawn");
+  return {.logic_p50_ms = Percentile(frames, &FrameCost::logic_ms, 50),
+          .logic_p99_ms = Percentile(frames, &FrameCost::logic_ms, 99),
+          .frame_p50_ms = Percentile(frames, &FrameCost::frame_ms, 50),
+          .frame_p99_ms = Percentile(frames, &FrameCost::frame_ms, 99),
+          .frame_worst_ms = Percentile(frames, &FrameCost::frame_ms, 100),
+          .thread_ms = Percentile(frames, &FrameCost::thread_ms, 50),
+          .process_ms = Percentile(frames, &FrameCost::process_ms, 50),
+          .triangles = Percentile(frames, &FrameCost::triangles, 50)};
+}
+
+FrameTimes TimeFrames(Player& player, int count) {
+  std::vector<FrameCost> frames;
+  while (std::ssize(frames) < count) {
+    const std::optional<FrameCost> cost = TimeFrame(player);
+    if (!cost) break;
+    frames.push_back(*cost);
   }
-  if (whole.empty()) throw PlayError("no frame was drawn");
-  return {Percentile(logic, 50), Percentile(logic, 99), Percentile(whole, 50), Percentile(whole, 99),
-          Percentile(triangles, 50)};
+  return Summarise(frames);
 }
 
 }  // namespace drive

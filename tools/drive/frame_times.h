@@ -1,15 +1,32 @@
 #pragma once
 
+#include <optional>
+#include <span>
+
 #include "drive/player.h"
 
 namespace drive {
 
-// Logic is all of a frame but its drawing.
-struct FrameTimes {
-  double logic_p50_ms, logic_p99_ms, frame_p50_ms, frame_p99_ms;
-  // In the median frame.
+// What one frame cost. Logic is all of a frame but its drawing.
+struct FrameCost {
+  double logic_ms, frame_ms;
+  // Processor time, which other programs on the machine disturb less: the calling thread's, and all threads'.
+  double thread_ms, process_ms;
   int triangles;
 };
+
+// Runs and draws one frame. None while the app is not on the screen.
+std::optional<FrameCost> TimeFrame(Player& player);
+
+struct FrameTimes {
+  double logic_p50_ms, logic_p99_ms, frame_p50_ms, frame_p99_ms, frame_worst_ms;
+  // These are medians.
+  double thread_ms, process_ms;
+  int triangles;
+};
+
+// Throws PlayError if there are no frames.
+FrameTimes Summarise(std::span<const FrameCost> frames);
 
 // Runs and draws `count` frames.
 FrameTimes TimeFrames(Player& player, int count);
