@@ -1,5 +1,5 @@
 // The whole app at 540x960: every scene in play, the launch, and memory. docs/performance.md explains the table.
-//   app-bench [SCENE...]    with names, only those rows
+//   app-bench [FRAMES] [ROW...]    a row is a scene, "launch" or "memory"; all of them if none is named
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -14,6 +14,7 @@
 #include "drive/frame_times.h"
 #include "platform/core.h"
 #include "platform/device/files.h"
+#include "platform/device/log.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/inspect.h"
@@ -25,7 +26,6 @@ using drive::FrameCost;
 using drive::Player;
 using SteadyClock = std::chrono::steady_clock;
 
-constexpr size_t kFrames = 300;
 constexpr int kSceneChanges = 100;
 constexpr double kLogicTargetMs = 6, kFrameTargetMs = 33;
 
@@ -147,10 +147,10 @@ double ChangeTo(Player& player, const char* scene) {
 }
 
 // A scene that leaves by itself, as a loader does, is entered again. Frames that change scene are left out.
-std::vector<FrameCost> Play(Player& player, const Row& row) {
+std::vector<FrameCost> Play(Player& player, const Row& row, size_t count) {
   std::vector<FrameCost> frames;
   Hands hands(row);
-  for (size_t tries = 0; frames.size() < kFrames && tries < 2 * kFrames; ++tries) {
+  for (size_t tries = 0; frames.size() < count && tries < 2 * count; ++tries) {
     if (!IsIn(row.scene)) player.Load(row.scene);
     hands.BeforeFrame();
     const std::optional<FrameCost> cost = drive::TimeFrame(player);
@@ -159,12 +159,12 @@ std::vector<FrameCost> Play(Player& player, const Row& row) {
   return frames;
 }
 
-void MeasureScene(Player& player, const Row& row) {
+void MeasureScene(Player& player, const Row& row, size_t frames) {
   if (!Service<Scenes>().Has(row.scene)) throw drive::PlayError("there is no such scene");
   DrawUntilShown(player, "OutDoor");
   if (IsIn(row.scene)) ChangeTo(player, "Games");
   const double change = ChangeTo(player, row.scene);
-  const drive::FrameTimes times = drive::Summarise(Play(player, row));
+  const drive::FrameTimes times = drive::Summarise(Play(player, row, frames));
   const bool too_slow = times.logic_p99_ms > kLogicTargetMs || times.frame_p50_ms > kFrameTargetMs;
   fmt::print("{:<17}{:>10.1f}{:>8.1f}{:>7.0f}{:>8.1f}{:>8.1f}{:>11}{:>10.2f}{:>9.0f}{}\n", row.scene,
              times.logic_p99_ms, times.frame_p50_ms, times.frame_worst_ms, times.thread_ms, times.process_ms,
@@ -194,6 +194,10 @@ bool InFreshApp(std::string_view what, const std::function<void(Player&)>& measu
   std::fflush(stdout);
   const pid_t child = fork();
   if (child == 0) {
+    // The log is noise here, but for its errors.
+    if (!std::freopen("/dev/null", "w", stderr)) std::exit(1);
+    ListenToLog([](LogLevel level, std::string_view line) {
+ if (level == LogLevel::kError) fmt::print("error: {}\n", line); });
     try {
       // No seed in the options: a repeatable run would wait for its workers inside a frame.
       Player player({.data_dir = folder, .assignments = {"ads=off"}});
@@ -214,7 +218,12 @@ bool InFreshApp(std::string_view what, const std::function<void(Player&)>& measu
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string_view> chosen(argv + 1, argv + argc);
+  std::vector<std::string_view> chosen(argv + 1, argv + argc);
+  size_t frames = 300;
+  if (argc > 1 && std::atoi(argv[1]) > 0) {
+    frames = std::atoi(argv[1]);
+    chosen.erase(chosen.begin());
+  }
   const auto wanted = [&](std::string_view name) { return chosen.empty() || std::ranges::count(chosen, name); };
   double load = 0;
   getloadavg(&load, 1);
@@ -223,7 +232,7 @@ int main(int argc, char** argv) {
              "thread", "process", "triangles", "change s", "peak MB");
   bool measured = true;
   for (const Row& row : kRows) {
-    if (wanted(row.scene)) measured &= InFreshApp(row.scene, [&](Player& player) { MeasureScene(player, row); });
+    if (wanted(row.scene)) measured &= InFreshApp(row.scene, [&](Player& player) { MeasureScene(player, row, frames); });
   }
   if (wanted("launch")) {
     measured &= InFreshApp("launch", [start = SteadyClock::now()](Player& player) {

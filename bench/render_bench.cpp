@@ -132,8 +132,6 @@ void Measure(const std::string& name, void (*build)(), const std::string& pictur
   Engine engine({});
   build();
   Renderer& renderer = Service<Renderer>();
-  for (int samples : {1, 4}) {
-    renderer.SetSamples(samples);
     std::vector<double> milliseconds;
     for (int frame = 0; frame < kFrames; ++frame) {
       const auto start = std::chrono::steady_clock::now();
@@ -142,9 +140,8 @@ void Measure(const std::string& name, void (*build)(), const std::string& pictur
           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::ranges::sort(milliseconds);
-    fmt::print("{:<10} {:>9} {:>8} {:>8.1f} {:>10.1f}\n", name, renderer.TriangleCount(), samples,
+    fmt::print("{:<10} {:>9} {:>8.1f} {:>10.1f}\n", name, renderer.TriangleCount(),
                milliseconds.front(), milliseconds[kFrames / 2]);
-  }
   if (!picture_folder.empty()) renderer.Capture().SavePng(picture_folder + "/" + name + ".png");
 }
 
@@ -152,7 +149,7 @@ void Measure(const std::string& name, void (*build)(), const std::string& pictur
 
 int main(int argc, char** argv) {
   const std::string picture_folder = argc > 1 ? argv[1] : "";
-  fmt::print("{:<10} {:>9} {:>8} {:>8} {:>10}\n", "scene", "triangles", "samples", "best ms", "median ms");
+  fmt::print("{:<10} {:>9} {:>8} {:>10}\n", "scene", "triangles", "best ms", "median ms");
   Measure("close-up", CloseUp, picture_folder);
   Measure("meadow", Meadow, picture_folder);
   Measure("night", Night, picture_folder);

@@ -42,6 +42,7 @@ float NearestDepth(const Viewpoint& camera, const Bounds& bounds) {
 // In this order, so that the context outlives all that was made in it.
 struct Renderer::Device {
   std::unique_ptr<gl::Context> context;
+  gl::Smoothing smoothing = context->IsSoftware() ? gl::Smoothing::kAfterwards : gl::Smoothing::kMultisample;
   gl::Resources resources;
   gl::ScenePass scene{resources};
   gl::OverlayPass overlay{resources};
@@ -96,7 +97,7 @@ Image Renderer::Capture() {
 Image Renderer::RenderToImage(Camera& camera, int width, int height) {
   if (width <= 0 || height <= 0 || !HasDevice()) return {};
   DrawTargetCameras();
-  const gl::RenderTarget target(width, height, samples_);
+  const gl::RenderTarget target(width, height, gl::Smoothing::kMultisample);
   DrawCamera(camera, static_cast<float>(width) / static_cast<float>(height), target, true);
   target.Resolve();
   return target.Read();
@@ -120,9 +121,10 @@ void Renderer::DrawTargetCameras() {
 
 const gl::RenderTarget& Renderer::DrawScreen() {
   const Screen& screen = Service<Screen>();
+  const gl::Smoothing smoothing = device_->smoothing;
   std::optional<gl::RenderTarget>& target = device_->screen;
-  if (!target || !target->Matches(screen.Width(), screen.Height(), samples_)) {
-    target.emplace(screen.Width(), screen.Height(), samples_);
+  if (!target || !target->Matches(screen.Width(), screen.Height(), smoothing)) {
+    target.emplace(screen.Width(), screen.Height(), smoothing);
   }
 
   DrawTargetCameras();

@@ -39,8 +39,6 @@ class Renderer : public System {
 
   // `paint` fills the list that is drawn last, over everything, whether or not any camera is live.
   void SetOverlay(std::function<void(DrawList&)> paint) { paint_overlay_ = std::move(paint); }
-  // Samples a pixel for smooth edges; 1 switches that off.
-  void SetSamples(int samples) { samples_ = samples; }
   // The triangles that cameras drew for the last picture; shadow maps and the overlay are not counted.
   int TriangleCount() const { return triangles_; }
 
@@ -70,7 +68,6 @@ class Renderer : public System {
   std::unique_ptr<Device> device_;
   bool device_tried_ = false;
   bool announcing_ = false;
-  int samples_ = 4;
   int triangles_ = 0;
 };
 

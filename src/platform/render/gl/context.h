@@ -12,6 +12,8 @@ class Context {
   ~Context();
 
   bool HasWindow() const { return offscreen_ == nullptr; }
+  // The processor does the drawing, so that pixels and samples are dear and reading them back is cheap.
+  bool IsSoftware() const;
 
  private:
   Context(void* display, void* offscreen) : display_(display), offscreen_(offscreen) {}

@@ -22,8 +22,8 @@ void SetSampling(bool mipmaps, bool repeat) {
   }
 }
 
-RenderTarget::RenderTarget(int width, int height, int samples)
-    : width_(width), height_(height), samples_(samples) {
+RenderTarget::RenderTarget(int width, int height, Smoothing smoothing)
+    : width_(width), height_(height), smoothing_(smoothing) {
   glBindTexture(GL_TEXTURE_2D, texture_);
   glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
   SetSampling(false, false);
@@ -32,13 +32,15 @@ RenderTarget::RenderTarget(int width, int height, int samples)
   glClearColor(0, 0, 0, 0);
   glClear(GL_COLOR_BUFFER_BIT);
 
+  const int samples = smoothing == Smoothing::kMultisample ? 4 : 0;
   const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, format, width, height);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
   };
   glBindFramebuffer(GL_FRAMEBUFFER, scene_);
-  attach(scene_color_, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+  samples > 0 ? attach(scene_color_, GL_RGBA8, GL_COLOR_ATTACHMENT0)
+ : glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
   attach(scene_depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
 }
 
@@ -58,7 +60,17 @@ void RenderTarget::ClearFlat() const {
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void RenderTarget::Resolve() const { Blit(scene_, flat_); }
+void RenderTarget::Resolve() const {
+  if (smoothing_ == Smoothing::kMultisample) Blit(scene_, flat_);
+  if (smoothing_ != Smoothing::kAfterwards) return;
+  if (smoothed_.Empty()) smoothed_ = Image(width_, height_);
+  BindFlat();
+  glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, smoothed_.Pixels().data());
+  smoother_.Smooth(smoothed_);
+  glBindTexture(GL_TEXTURE_2D, texture_);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, smoothed_.Pixels().data());
+  glBindTexture(GL_TEXTURE_2D, 0);
+}
 
 void RenderTarget::CopyToWindow() const {
   Blit(flat_, 0);
