@@ -1,15 +1,15 @@
-// The whole app at 540x960: every scene in play, the launch, and memory. docs/performance.md explains the table.
+// The whole app at 540x960: every scene in play, the launch, and memory. docs/performance.md explains the
+// table.
 //   app-bench [FRAMES] [ROW...]    a row is a scene, "launch" or "memory"; all of them if none is named
-
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include <fmt/format.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "drive/frame_times.h"
 #include "platform/core.h"
@@ -91,7 +91,8 @@ class Hands {
     for (const LiveControl& control : LiveControls()) {
       if (std::ranges::count(kOnwardButtons, control.name) > 0) return Press(control.point);
     }
-    if (row_.gesture == Gesture::kSteer) return Service<Input>().FeedStick({random_.Range(-0.5f, 0.5f), 0.85f});
+    if (row_.gesture == Gesture::kSteer)
+      return Service<Input>().FeedStick({random_.Range(-0.5f, 0.5f), 0.85f});
     if (row_.gesture == Gesture::kSwipe) stride_ = kStrides[random_.Range(0, 4)];
     Press(drive::FlipY(glm::mix(row_.area.min, row_.area.max, Vec2{random_.Value(), random_.Value()})));
   }
@@ -197,7 +198,8 @@ bool InFreshApp(std::string_view what, const std::function<void(Player&)>& measu
     // The log is noise here, but for its errors.
     if (!std::freopen("/dev/null", "w", stderr)) std::exit(1);
     ListenToLog([](LogLevel level, std::string_view line) {
- if (level == LogLevel::kError) fmt::print("error: {}\n", line); });
+      if (level == LogLevel::kError) fmt::print("error: {}\n", line);
+    });
     try {
       // No seed in the options: a repeatable run would wait for its workers inside a frame.
       Player player({.data_dir = folder, .assignments = {"ads=off"}});
@@ -224,7 +226,9 @@ int main(int argc, char** argv) {
     frames = std::atoi(argv[1]);
     chosen.erase(chosen.begin());
   }
-  const auto wanted = [&](std::string_view name) { return chosen.empty() || std::ranges::count(chosen, name); };
+  const auto wanted = [&](std::string_view name) {
+    return chosen.empty() || std::ranges::count(chosen, name);
+  };
   double load = 0;
   getloadavg(&load, 1);
   fmt::print("{} cores, load average {:.1f}; times in ms\n", sysconf(_SC_NPROCESSORS_ONLN), load);
@@ -232,7 +236,8 @@ int main(int argc, char** argv) {
              "thread", "process", "triangles", "change s", "peak MB");
   bool measured = true;
   for (const Row& row : kRows) {
-    if (wanted(row.scene)) measured &= InFreshApp(row.scene, [&](Player& player) { MeasureScene(player, row, frames); });
+    if (wanted(row.scene))
+      measured &= InFreshApp(row.scene, [&](Player& player) { MeasureScene(player, row, frames); });
   }
   if (wanted("launch")) {
     measured &= InFreshApp("launch", [start = SteadyClock::now()](Player& player) {

@@ -132,16 +132,16 @@ void Measure(const std::string& name, void (*build)(), const std::string& pictur
   Engine engine({});
   build();
   Renderer& renderer = Service<Renderer>();
-    std::vector<double> milliseconds;
-    for (int frame = 0; frame < kFrames; ++frame) {
-      const auto start = std::chrono::steady_clock::now();
-      engine.RunFrame(kFrameSeconds, [&] { renderer.DrawFrame(); });
-      milliseconds.push_back(
-          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::ranges::sort(milliseconds);
-    fmt::print("{:<10} {:>9} {:>8.1f} {:>10.1f}\n", name, renderer.TriangleCount(),
-               milliseconds.front(), milliseconds[kFrames / 2]);
+  std::vector<double> milliseconds;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    const auto start = std::chrono::steady_clock::now();
+    engine.RunFrame(kFrameSeconds, [&] { renderer.DrawFrame(); });
+    milliseconds.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::ranges::sort(milliseconds);
+  fmt::print("{:<10} {:>9} {:>8.1f} {:>10.1f}\n", name, renderer.TriangleCount(), milliseconds.front(),
+             milliseconds[kFrames / 2]);
   if (!picture_folder.empty()) renderer.Capture().SavePng(picture_folder + "/" + name + ".png");
 }
 

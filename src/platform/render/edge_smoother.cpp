@@ -67,7 +67,8 @@ struct Edges {
     if (turn == 0) return;
     for (int i = 0, at = end; 2 * i < length; ++i, at += inwards) {
       const int share = kWhole * (2 * i + 1 == length ? 1 : 4 * (length - 2 * i - 1)) / (8 * length);
-      turn < 0 ? MixIn(pixels[at], pixels[at + across], share) : MixIn(pixels[at + across], pixels[at], share);
+      turn < 0 ? MixIn(pixels[at], pixels[at + across], share)
+               : MixIn(pixels[at + across], pixels[at], share);
     }
   }
 

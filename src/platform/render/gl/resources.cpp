@@ -53,7 +53,8 @@ const RenderTarget& Resources::TargetOf(const TextureRef& texture) {
   // A target that no camera has drawn into yet is first met in the middle of another's drawing.
   GLint drawing = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawing);
-  const auto made = targets_.try_emplace(texture, texture->Width(), texture->Height(), Smoothing::kNone).first;
+  const auto made =
+      targets_.try_emplace(texture, texture->Width(), texture->Height(), Smoothing::kNone).first;
   glBindFramebuffer(GL_FRAMEBUFFER, drawing);
   return made->second;
 }

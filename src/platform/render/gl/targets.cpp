@@ -40,7 +40,7 @@ RenderTarget::RenderTarget(int width, int height, Smoothing smoothing)
   };
   glBindFramebuffer(GL_FRAMEBUFFER, scene_);
   samples > 0 ? attach(scene_color_, GL_RGBA8, GL_COLOR_ATTACHMENT0)
- : glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
+              : glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
   attach(scene_depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
 }
 
@@ -68,7 +68,8 @@ void RenderTarget::Resolve() const {
   glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, smoothed_.Pixels().data());
   smoother_.Smooth(smoothed_);
   glBindTexture(GL_TEXTURE_2D, texture_);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, smoothed_.Pixels().data());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE,
+                  smoothed_.Pixels().data());
   glBindTexture(GL_TEXTURE_2D, 0);
 }
 
