@@ -116,9 +116,9 @@ RegionMap Valley() {
   const auto forest = [=](uint32_t seed, float share, float elsewhere) {
     return ClearOf(kStart, OnGrass(InPatches(190, share, seed, elsewhere)));
   };
-  recipe.flora = {{Plant::kRoundTree, {0, 0, 1, 1, 2}, 27, 15, 24, forest(6, 0.3f, 0.11f)},
+  recipe.flora = {{Plant::kRoundTree, {0, 0, 1, 1, 2}, 31, 15, 24, forest(6, 0.3f, 0.11f)},
                   {Plant::kConifer, {0, 1}, 25, 19, 32, forest(7, 0.24f, 0.02f)},
-                  {Plant::kTreeFern, {0}, 34, 10, 15, forest(8, 0.25f, 0.1f)},
+                  {Plant::kTreeFern, {1}, 34, 10, 15, forest(8, 0.25f, 0.1f)},
                   {Plant::kPalm,
                    {1, 2},
                    21,

@@ -26,7 +26,7 @@ std::vector<Weather> Weathers() {
           {.clouds = 1, .gloom = 1, .fog = 0.1f, .wind = 1, .rain = 1, .lightning = 1},
           {.clouds = 0.7f, .gloom = 0.2f, .fog = 0.2f, .snow = 0.4f},
           {.clouds = 1, .gloom = 0.5f, .fog = 0.7f, .wind = 1, .snow = 1},
-          {.clouds = 0.3f, .rain = 0.03f, .rainbow = 1}};
+          {.clouds = 0.3f, .rainbow = 1}};
 }
 
 // An upright half ring of radius 1.

@@ -154,8 +154,8 @@ void GrowTreeFern(Growth& growth) {
              .notch = growth.detail == Detail::kFar ? 0 : 0.5f,
              .fold = 0.15f,
              .segments = growth.ByDetail(20, 10, 3),
-             .base = growth.ByVariant({0x2C9440, 0x1F9160, 0x3F9C35, 0x27904F}),
-             .tip = growth.ByVariant({0x9BE55A, 0x6FE095, 0xC0E85A, 0x7FDD62})};
+             .base = growth.ByVariant({0x2C9440, 0x12735A, 0x3F9C35, 0x27904F}),
+             .tip = growth.ByVariant({0x9BE55A, 0x35B88A, 0xC0E85A, 0x7FDD62})};
   AddRosette(growth, frond, growth.ByDetail(10, 8, 6), crown);
   frond.length = 0.42f;
   frond.rise = 74;

@@ -64,7 +64,7 @@ float Scatter::Opacity(const Copy& copy, const Viewpoint& eye) const {
   if (clear_view <= 0) return 1;
   const Vec3 middle = copy.position + copy.rotation * center_ * copy.scale;
   const Vec3 nearest = eye.Position() + eye.Forward() * std::clamp(eye.DepthOf(middle), 0.0f, clear_view);
-  return SmoothStep(0.45f, 0.8f, glm::distance(middle, nearest) / (radius_ * copy.scale));
+  return SmoothStep(0.85f, 1.05f, glm::distance(middle, nearest) / (radius_ * copy.scale));
 }
 
 void Scatter::Submit(DrawQueue& queue) const {

@@ -27,7 +27,7 @@ struct Daylight {
 
 // Night is a bright moonlit blue: a child must still see the game.
 constexpr Daylight Night(float hour) {
-  return {hour, Rgb(0x141C5C), Rgb(0x3F4C9E), Rgb(0x262E3D), Rgb(0x6673B8), Rgb(0x6673B5), 1};
+  return {hour, Rgb(0x141C5C), Rgb(0x3F4C9E), Rgb(0x38404D), Rgb(0x7585D1), Rgb(0x6673B5), 1};
 }
 
 constexpr std::array kDay = {
@@ -37,7 +37,7 @@ constexpr std::array kDay = {
     Daylight{8.5f, Rgb(0x4DA3FA), Rgb(0xD6F0FF), Rgb(0x665738), Rgb(0xADBAD9), Rgb(0xFFFFFF), 0},
     Daylight{12, Rgb(0x3396FA), Rgb(0xC7EDFF), Rgb(0x66593D), Rgb(0xB0BDD9), Rgb(0xFFFFFF), 0},
     Daylight{15, Rgb(0x47A0E6), Rgb(0xFFF0C2), Rgb(0x7D5C29), Rgb(0xB5B0BA), Rgb(0xFFF5DB), 0},
-    Daylight{18, Rgb(0x6B66C7), Rgb(0xFFA673), Rgb(0x80471F), Rgb(0xA88AAD), Rgb(0xFFBDA3), 0.1f},
+    Daylight{18, Rgb(0x6B66C7), Rgb(0xFFA673), Rgb(0x855229), Rgb(0xBDA3C2), Rgb(0xFFBDA3), 0.1f},
     Night(19.8f),
     Night(kHoursInDay),
 };
@@ -73,8 +73,9 @@ void Submerge(Environment& air, float night) {
   const Color dim = Lerp(kWhite, Rgb(0x596699), night);
   air.zenith = Rgb(0x8CF2F2) * dim;
   air.horizon = Rgb(0x1FA3D9) * dim;
-  air.sky_ambient = air.sky_ambient * Color{1.02f, 1.08f, 1.04f};
-  air.ground_ambient = air.ground_ambient * Color{0.75f, 1.05f, 1.25f};
+  air.sunlight = Rgb(0x59593D) * dim;
+  air.sky_ambient = Lerp(Rgb(0xB3CCE0), Rgb(0x6B8FD1), night);
+  air.ground_ambient = air.sky_ambient * Color{0.75f, 0.85f, 0.9f};
   air.sun_disc.a = air.moon = air.stars = 0;
   air.fog_start = 35;
   air.fog_end = 230;

@@ -84,7 +84,9 @@ void AddWaterPoints(const WalkStage& stage) {
 void Build() {
   const WalkStage stage = BuildWalkStage(art::Region::kIsland, "music_jungle");
   Object& avatar = Instantiate(FlyingPlayerTemplate(stage.map.land), stage.Spot({}) + kUp);
-  stage.camera.object().SetParent(&avatar).SetLocalPosition({0, 15, -34});
+  constexpr Vec3 kBehind{0, 15, -34};
+  stage.camera.object().SetParent(&avatar).SetLocalPosition(kBehind);
+  KeepViewClear(stage, -kBehind.z);
 
   auto& flyer = *avatar.Get<world::PlayerMoveController>();
   const WalkHud hud = BuildWalkHud(stage, avatar, {.fly_or_land = [&flyer] { flyer.FlyLand(); }});

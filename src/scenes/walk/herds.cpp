@@ -98,27 +98,30 @@ class OpeningCast : public Component {
   std::vector<Herd> herds_;
 };
 
-// The spawner drops creatures onto water too, where a small walker would drown.
-void BringAshore(Creature& creature, const art::Land& land) {
-  constexpr float kFarthest = 250;
+// The spawner drops creatures anywhere: a small walker would drown in a lake, and a swimmer strand on an
+// island.
+void BringToItsElement(Creature& creature, const art::Land& land) {
+  constexpr float kFarthest = 300;
   constexpr float kGoldenAngle = 137.5f;
+  constexpr float kSwimmingDepth = 12;
   const Vec3 dropped = creature.Position();
-  if (creature.CanSwim || land.terrain->GroundY(dropped) > *land.water_level) return;
-  for (float reach = 2; reach < kFarthest; reach += 1) {
-    const Vec3 tried = dropped + Euler(0, reach * kGoldenAngle, 0) * kForward * reach;
-    const Vec3 ground = land.GroundAt({tried.x, tried.z});
-    if (ground.y > *land.water_level + 1) {
-      creature.object().SetPosition(ground + kUp);
-      return;
-    }
+  const float water = *land.water_level;
+  for (float reach = 0; reach < kFarthest; reach += 1) {
+    Vec3 place = dropped + Euler(0, reach * kGoldenAngle, 0) * kForward * reach;
+    const float ground = land.terrain->GroundY(place);
+    if (creature.CanSwim ? ground > water - kSwimmingDepth : ground < water + 1) continue;
+    place.y = creature.CanSwim ? (ground + water) / 2 : ground + 1;
+    creature.object().SetPosition(place);
+    return;
   }
 }
 
 void Welcome(Object& newcomer, const art::Land& land) {
   Creature& creature = *newcomer.Get<Creature>();
-  BringAshore(creature, land);
+  BringToItsElement(creature, land);
   Want(creature, static_cast<Need>(Rng().Range(0, static_cast<int>(Need::kNone) + 1)));
-  PlayEffect(art::EffectRecipe(art::Effect::kDust), newcomer.Position(), glm::length(creature.boxscale));
+  PlayEffect(art::EffectRecipe(creature.CanSwim ? art::Effect::kBubbles : art::Effect::kDust),
+             newcomer.Position(), glm::length(creature.boxscale));
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ class QuestCard : public Component {
 
  private:
   void Show(const Quest& quest) {
-    icon_->sprite = Icon(quest.progress < quest.needed ? quest.icon : "yes");
+    icon_->sprite = Icon(quest.progress < quest.needed ? quest.icon : "trophy");
     title_->SetText(Term(quest.title));
     count_->SetText(fmt::format("{} / {}", quest.progress, quest.needed));
     bar_->fill = static_cast<float>(quest.progress) / static_cast<float>(quest.needed);

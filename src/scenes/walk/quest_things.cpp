@@ -24,7 +24,7 @@ namespace {
 constexpr char kFound[] = "Found";
 
 // Generous, and tall enough for a flyer or a swimmer to pass through at any height.
-constexpr float kReach = 5.5f;
+constexpr float kReach = 6.5f;
 constexpr float kReachHeight = 400;
 
 Collider& AddReach(Object& thing, const char* name = nullptr) {
@@ -109,7 +109,7 @@ struct Thing {
   float bend;    // the most degrees that the way turns at each
 };
 
-constexpr Thing kThings[] = {{"Footprint", BuildFootprint, 15, 10},
+constexpr Thing kThings[] = {{"Footprint", BuildFootprint, 15, 3},
                              {"Egg", BuildItem<Prop::kEgg>, 38, 55},
                              {"Apple", BuildItem<Prop::kApple>, 32, 50},
                              {"Baby", BuildBaby<false>, 45, 60},
@@ -163,7 +163,8 @@ void LayOutQuestThings(const Quest& quest, const WalkStage& stage, const Object&
 
   Object& holder = NewObject("QuestThings");
   float heading = ToEuler(stage.camera.object().Rotation()).y;
-  Vec3 place = avatar.Position() + Euler(0, heading, 0) * kForward * 4.0f;
+  // It will run on a little in the way it faces before it has turned.
+  Vec3 place = avatar.Position() + (Euler(0, heading, 0) * kForward + Flat(avatar.Forward())) * 6.0f;
   for (int i = 0; i < quest.needed; ++i) {
     place = NextPlace(stage, place, spread, heading);
     // At sea it floats at the swimmer's depth.

@@ -109,32 +109,35 @@ void AddControls(UIWalkScene& hud, Object& area, const AvatarControls& controls,
   theme::AddStick(holder, "Stick", theme::Corner(anchor::kBottomLeft, Place::Sized(350, 350), {0, 10}));
   const Place main = theme::Corner(anchor::kBottomRight, Place::Sized(270, 270), {-10, 30});
   const Place other = Place::Sized(184, 184);
-  auto& slots = turner.TouchButtons;
+  // In landscape the first two slots lie toward the middle of the picture: they take the buttons that come
+  // and go.
+  auto& [drink, eat, lower, upper] = turner.TouchButtons;
 
   if (controls.attacks) AddAction(holder, "Attack", main, "bite", palette::kRed, button::kAttack);
   if (controls.fly_or_land) {
-    slots[0] =
+    upper =
         AddAction(holder, "Howl", other, "roar", palette::kOrange, world::PlayerMoveController::kHowlButton);
     Button& fly = theme::IconButton(holder, "FlyLand", other, Icon("wing"), palette::kBlue);
     fly.clicked.Subscribe(hud, controls.fly_or_land);
-    slots[2] = WidgetOf(fly);
+    lower = WidgetOf(fly);
+    return turner.SetTouchButtons();
+  }
+
+  if (controls.pitches) {
+    upper = AddAction(holder, "Climb", other, "arrow_up", palette::kTeal, button::kRoar);
+    lower = AddAction(holder, "Dive", other, "arrow_down", palette::kTeal, button::kDive);
   } else {
-    Widget& roar = controls.pitches
-                       ? AddAction(holder, "Climb", other, "arrow_up", palette::kTeal, button::kRoar)
-                       : AddAction(holder, "Roar", controls.attacks ? other : main, "roar", palette::kOrange,
-                                   button::kRoar);
-    if (controls.pitches) {
-      slots[1] = roar;
-      slots[0] = AddAction(holder, "Dive", other, "arrow_down", palette::kTeal, button::kDive);
-    } else {
-      if (controls.attacks) slots[0] = roar;
-      if (controls.jumps) slots[1] = AddAction(holder, "Jump", other, "jump", palette::kTeal, button::kJump);
-    }
-    slots[2] =
-        AddAction(holder, "Eat", other, controls.grazes ? "leaf" : "meat", palette::kYellow, button::kEat);
-    slots[3] = AddAction(holder, "Drink", other, "water_drop", palette::kCream, button::kDrink);
-    hud.FoodButton = slots[2]->object().SetActive(false);
-    hud.WaterButton = slots[3]->object().SetActive(false);
+    Widget& roar =
+        AddAction(holder, "Roar", controls.attacks ? other : main, "roar", palette::kOrange, button::kRoar);
+    if (controls.attacks) lower = roar;
+    if (controls.jumps)
+      (lower ? upper : lower) = AddAction(holder, "Jump", other, "jump", palette::kTeal, button::kJump);
+  }
+  eat = AddAction(holder, "Eat", other, controls.grazes ? "leaf" : "meat", palette::kYellow, button::kEat);
+  hud.FoodButton = eat->object().SetActive(false);
+  if (!controls.swims) {
+    drink = AddAction(holder, "Drink", other, "water_drop", palette::kCream, button::kDrink);
+    hud.WaterButton = drink->object().SetActive(false);
     AddAction(holder, "Sleep", theme::Corner(anchor::kBottomLeft, Place::Sized(140, 140), {0, 400}), "sleep",
               palette::kPurple, button::kSleep);
   }
@@ -179,7 +182,7 @@ WalkHud BuildWalkHud(const WalkStage& stage, Object& avatar, const AvatarControl
   AddMenu(hud, common, weather);
   AddControls(hud, common, controls, turner);
   AddWalkPanels(hud);
-  Object& pop_ups = AddWidget(canvas, "PickUps", Place::Span({0.5f, 0.68f}, {0.5f, 0.68f})).object();
+  Object& pop_ups = AddWidget(canvas, "PickUps", Place::Span({0.5f, 0.735f}, {0.5f, 0.735f})).object();
   return {hud, pop_ups};
 }
 

@@ -11,6 +11,7 @@ namespace scenes {
 struct AvatarControls {
   bool attacks = true;
   bool grazes = false;
+  bool swims = false;    // and so neither drinks nor sleeps
   bool jumps = false;    // or rears up
   bool pitches = false;  // climbs and dives
   // Set for the flying player, who has this button, a bite, a howl and a water bar, and nothing else.

@@ -1,13 +1,14 @@
 #include "scenes/walk/walk_scenes.h"
 
+#include "art/creature/figure.h"
 #include "art/sound/sounds.h"
 #include "platform/device/settings.h"
-#include "platform/render/free_look_camera.h"
 #include "scenes/walk/fly_scene.h"
 #include "scenes/walk/herds.h"
 #include "scenes/walk/quest_chain.h"
 #include "scenes/walk/quest_things.h"
 #include "scenes/walk/sea_dressing.h"
+#include "scenes/walk/walk_camera.h"
 #include "scenes/walk/walk_hud.h"
 #include "world/creature.h"
 #include "world/player.h"
@@ -23,6 +24,7 @@ struct Walk {
   const char* scene;
   art::Region region;
   const char* music;
+  Color main_color;
   const char* usual_avatar;
   Wildlife wildlife;
 };
@@ -31,6 +33,7 @@ const Walk kWalks[] = {
     {"WalkScene",
      art::Region::kValley,
      "music_meadow",
+     Rgb(0x74CB50),
      "TyrannosaurusMove",
      {.habitat = Habitat::kValley,
       .herds = {{"TriceratopsAI", Need::kFood, {{19, 44}, {28, 60}}},
@@ -44,6 +47,7 @@ const Walk kWalks[] = {
     {"WalkScene2",
      art::Region::kCanyon,
      "music_jungle",
+     Rgb(0xF2C96B),
      "TyrannosaurusMove",
      {.habitat = Habitat::kCanyon,
       .herds = {{"Styra", Need::kFood, {{-17, 44}, {-26, 58}}},
@@ -56,6 +60,7 @@ const Walk kWalks[] = {
     {"WalkSceneSea",
      art::Region::kSea,
      "music_sea",
+     Rgb(0x5FC4D9),
      "RurevezavazoMove",
      {.habitat = Habitat::kSea,
       .herds = {{"RurevezavazoAI", Need::kFood, {{20, 62}, {-20, 95}, {22, 120}, {-45, 45}}, true},
@@ -70,6 +75,19 @@ std::string AvatarClass(const Walk& walk) {
   const WayOfLife way = KindOf(wanted).way;
   const bool at_sea = walk.wildlife.habitat == Habitat::kSea;
   return way == WayOfLife::kFlyer || at_sea == (way == WayOfLife::kSwimmer) ? wanted : walk.usual_avatar;
+}
+
+// A green dinosaur is lost on grass: it wears the first of its skins that stands out from the scene.
+void DressToBeSeen(art::Figure& figure, Color scene) {
+  constexpr float kClearlyApart = 0.33f;
+  // A pet's skins differ boldly, and fit any body.
+  const art::Look& toy = art::FindLook(figure.GetLook().name, art::Quality::kPet);
+  for (int skin = 0; skin < art::kSkinCount; ++skin) {
+    const Color body = art::SkinOf(toy, skin).body;
+    if (glm::length(Vec3(body.r - scene.r, body.g - scene.g, body.b - scene.b)) < kClearlyApart) continue;
+    figure.BodyView().material.texture = art::SkinTexture(toy, skin);
+    return;
+  }
 }
 
 world::Creature& AddAvatar(const WalkStage& stage, const CreatureKind& kind) {
@@ -96,28 +114,19 @@ world::Creature& AddAvatar(const WalkStage& stage, const CreatureKind& kind) {
   return creature;
 }
 
-void FollowWithCamera(Camera& camera, Object& avatar, const CreatureKind& kind) {
-  auto& orbit = camera.object().Add<FreeLookCamera>();
-  orbit.target = avatar;
-  orbit.look_height = 1.05f * kind.height + 2;
-  orbit.distance = 14 + 1.8f * kind.height + 0.55f * kind.length;
-  orbit.lowest_pitch = -8;
-  orbit.highest_pitch = 42;
-  orbit.vertical = 0.46f;
-  orbit.ground_clearance = 2;
-}
-
 void Build(const Walk& walk) {
   const WalkStage stage = BuildWalkStage(walk.region, walk.music);
   const CreatureKind& kind = KindOf(AvatarClass(walk));
   world::Creature& creature = AddAvatar(stage, kind);
   Object& avatar = creature.object();
-  FollowWithCamera(stage.camera, avatar, kind);
+  DressToBeSeen(*avatar.Get<art::Figure>(), walk.main_color);
+  FollowWithCamera(stage, avatar, kind);
   if (stage.IsSea()) DressSea(stage);
 
   const WalkHud hud = BuildWalkHud(stage, avatar,
                                    {.attacks = creature.CanAttack,
                                     .grazes = creature.Herbivorous,
+                                    .swims = creature.CanSwim,
                                     .jumps = creature.CanJump || !creature.CanAttack,
                                     .pitches = creature.CanFly});
   AddHerds(stage, walk.wildlife, avatar).PickUps = hud.pop_ups;

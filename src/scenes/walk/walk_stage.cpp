@@ -19,7 +19,6 @@ using art::Plant;
 namespace {
 
 constexpr float kViewDistance = 1000;
-constexpr float kClearView = 14;  // plants this near the camera would hide the avatar
 
 // What a plant stops a creature with, in heights of the plant.
 struct Trunk {
@@ -91,14 +90,20 @@ WalkStage BuildWalkStage(art::Region region, const std::string& music) {
   const Rect bounds = region == art::Region::kIsland ? Rect{Vec2(80), Vec2(720)} : Rect{Vec2(80), Vec2(1968)};
   Object& land = NewObject("Land");
   art::ShowRegion(land, region);
-  for (Scatter* plants : land.AllInChildren<Scatter>()) plants->clear_view = kClearView;
   AddSolids(*map.land, bounds);
   Sky& sky = art::AddSky(kViewDistance, 1.6f);
   if (region == art::Region::kSea) sky.water_level = map.land->water_level;
   AddWorldCanvas(NewObject("Overhead"), "HealthBars", {}).object().Add<world::BloodProgressControl>();
   AddSoundPlayer();
   AddAmbientSound(music);
-  return {region, map, AddCamera(*map.land), bounds};
+  return {region, map, land, AddCamera(*map.land), bounds};
+}
+
+void KeepViewClear(const WalkStage& stage, float camera_distance) {
+  // What is beside the avatar, or ahead of it, stays.
+  constexpr float kShare = 0.5f;
+  for (Scatter* plants : stage.scenery.AllInChildren<Scatter>())
+    plants->clear_view = kShare * camera_distance;
 }
 
 void WarmLook(std::string_view look) { art::ModelOf(art::FindLook(look, art::Quality::kHerd)); }

@@ -12,6 +12,7 @@ namespace scenes {
 struct WalkStage {
   art::Region region;
   const art::RegionMap& map;
+  platform::Object& scenery;
   platform::Camera& camera;
   platform::Rect bounds;  // the world x and z between its walls
 
@@ -24,6 +25,9 @@ struct WalkStage {
 // Builds the land with its colliders and walls, the sky, the main camera with its Manager, the health bars'
 // canvas and the scene's sounds.
 WalkStage BuildWalkStage(art::Region region, const std::string& music);
+
+// Has the plants between the camera and the avatar fade away.
+void KeepViewClear(const WalkStage& stage, float camera_distance);
 
 // The name of a kind's template and spawn entry. The spawner matches by containing, and in brackets no name
 // contains another.
