@@ -27,13 +27,15 @@ void EngineCore::Start() {
 }
 
 void EngineCore::InitDb() {
+  if (configuration.Backup->IsActive())
+    configuration.Backup->QuorvexFolderName = configuration.QuorvexDataFolderName;
   if (configuration.Storage == eStorage::DISK) {
     configuration.FileSystem->CreateFolder(configuration.QuorvexDataFolderName);
   }
   scheme = std::make_unique<Scheme>(configuration, fuse);
   journal = std::make_unique<TransactionsJournal>(configuration, *scheme, fuse);
   deferred_indexer = std::make_unique<TextDeferredIndexer>(*this);
-  resources = std::make_unique<QuorvexResources>(configuration);
+  resources = std::make_unique<QuorvexResources>(configuration, fuse);
 }
 
 void EngineCore::Dispose() {

@@ -73,8 +73,8 @@ std::optional<ObjectStore::Stored> ObjectStore::FindQueued(const NullableBytes& 
 std::optional<ObjectStore::Stored> ObjectStore::FindByKey(const NullableBytes& key) const {
   if (auto queued = FindQueued(key)) return queued;
   if (!key || sorter_.IsRemovalQueued(name_, *key)) return std::nullopt;
-  const LTrieRow row = table_.trie->GetKey(*key, /*useCache=*/false, /*lazy=*/false);
-  return Load(ViewOf(BytesProcessing::Substring(ViewOf(row.Value), 0, kBlockPointerSize)));
+  const NullableBytes value = table_.trie->GetValue(*key, /*useCache=*/false);
+  return Load(ViewOf(BytesProcessing::Substring(ViewOf(value), 0, kBlockPointerSize)));
 }
 
 // The caller's copy of the record may be older than this transaction's changes, so the record is read again,
@@ -88,20 +88,24 @@ std::optional<ObjectStore::Stored> ObjectStore::FindByAddress(const Bytes& addre
   return sorter_.IsRemovalQueued(name_, keys.front()) ? FindQueued(lookup_key) : stored;
 }
 
-void ObjectStore::RemoveRow(const NullableBytes& key) {
-  if (key) sorter_.QueueRemoval(name_, *key, /*also_when_cancelling=*/true);
+void ObjectStore::RemoveRow(const NullableBytes& key, const Bytes& address) {
+  if (!key) return;
+  // Another object may have taken the key over in this transaction.
+  const NullableByteSpan queued = sorter_.TryGetValueByKey(name_, *key);
+  if (!queued || KeysEqual(*queued, address))
+    sorter_.QueueRemoval(name_, *key, /*also_when_cancelling=*/true);
 }
 
-void ObjectStore::RemoveRows(const Record& record) {
-  for (const Bytes& key : KeysOf(record)) RemoveRow(key);
+void ObjectStore::RemoveRows(const Stored& object) {
+  for (const Bytes& key : KeysOf(object.record)) RemoveRow(key, object.address);
 }
 
-std::vector<Bytes> ObjectStore::ReplaceKeys(Record& record, const Record& keys) {
+std::vector<Bytes> ObjectStore::ReplaceKeys(Record& record, const Record& keys, const Bytes& address) {
   std::vector<Bytes> added;
   for (const auto& [number, key] : keys) {
     if (const auto old = record.find(number); old != record.end()) {
       if (old->second == key) continue;
-      RemoveRow(old->second);
+      RemoveRow(old->second, address);
     }
     if (key) {
       record[number] = key;
@@ -124,13 +128,13 @@ QuorvexObjectInsertResult<NullableBytes> ObjectStore::Insert(ITableSource& table
     const NullableBytes& address = object.ptrToExisingEntity;
     old = address ? store.FindByAddress(*address, lookup_key) : store.FindByKey(lookup_key);
   } else if (const auto superseded = store.FindQueued(lookup_key)) {
-    store.RemoveRows(superseded->record);
+    store.RemoveRows(*superseded);
   }
 
   Record record = old ? old->record : Record{};
   QuorvexObjectInsertResult<NullableBytes> result{.OldEntityWasFound = old.has_value()};
   result.OldEntity = std::exchange(record[kEntityEntry], object.Entity);
-  const std::vector<Bytes> added = store.ReplaceKeys(record, keys);
+  const std::vector<Bytes> added = store.ReplaceKeys(record, keys, old ? old->address : Bytes());
   const NullableBytes encoded = Kolvi::Encode_DICT_PROTO_UINT_BYTEARRAY(record);
 
   const bool in_place = old && !speed_update;
@@ -152,7 +156,7 @@ void ObjectStore::Remove(ITableSource& tables, RandomKeySorter& sorter, std::str
   ObjectStore store(tables, sorter, table);
   const std::optional<Stored> stored = store.FindByKey(CopyBytes(index));
   if (!stored) return;
-  store.RemoveRows(stored->record);
+  store.RemoveRows(*stored);
   if (speed_update) store.table_.trie->SetOverWriteIsAllowed(false);
 }
 

@@ -44,10 +44,10 @@ class ObjectStore {
   std::optional<Stored> FindQueued(const NullableBytes& key) const;
   std::optional<Stored> FindByKey(const NullableBytes& key) const;
   std::optional<Stored> FindByAddress(const Bytes& address, const NullableBytes& lookup_key) const;
-  void RemoveRow(const NullableBytes& key);
-  void RemoveRows(const Record& record);
-  // Gives the keys that are new to the record.
-  std::vector<Bytes> ReplaceKeys(Record& record, const Record& keys);
+  void RemoveRow(const NullableBytes& key, const Bytes& address);
+  void RemoveRows(const Stored& object);
+  // Gives the keys that are new to the record, which lies behind `address`.
+  std::vector<Bytes> ReplaceKeys(Record& record, const Record& keys, const Bytes& address);
 
   RandomKeySorter& sorter_;
   const std::string_view name_;

@@ -11,14 +11,10 @@ constexpr char kUserMark = 'u';
 
 Bytes KeyOf(const std::string& name) { return CopyBytes(AsBytes(kUserMark + name)); }
 
-LTrieRow RowOf(LTrie& table, const std::string& name) {
-  return table.GetKey(KeyOf(name), /*useCache=*/false, /*lazy=*/false);
-}
-
 }  // namespace
 
-QuorvexResources::QuorvexResources(const QuorvexConfiguration& configuration)
-    : table_(OpenInternalTable(configuration, kTableFileName, "QuorvexResources")) {}
+QuorvexResources::QuorvexResources(const QuorvexConfiguration& configuration, Fuse& fuse)
+    : fuse_(fuse), table_(OpenInternalTable(configuration, kTableFileName, "QuorvexResources")) {}
 
 void QuorvexResources::ThrowConcerning(std::string_view operation) {
   throw QuorvexException::Throw(eQuorvexExceptions::QUORVEX_RESOURCES_CONCERNING, operation,
@@ -44,23 +40,25 @@ void QuorvexResources::WriteToTable(const Values& values, const Settings& settin
   std::vector<const Values::value_type*> changed;
   for (const auto& value : values) {
     if (settings.InsertWithVerification) {
-      const LTrieRow stored = RowOf(*table_, value.first);
-      if (stored.Exists() && stored.Value == value.second) continue;
+      LTrieRow stored = table_->GetKey(KeyOf(value.first), /*useCache=*/false, /*lazy=*/false);
+      if (stored.Exists() && stored.GetFullValue(/*useCache=*/false) == value.second) continue;
     }
     changed.push_back(&value);
   }
   const OverwriteSwitch overwriting(*table_, !settings.FastUpdates);
-  for (const auto* value : changed) table_->Add(KeyOf(value->first), ViewOf(value->second));
-  table_->Commit();
+  ChangeInternalTable(*table_, fuse_, [&] {
+    for (const auto* value : changed) table_->Add(KeyOf(value->first), ViewOf(value->second));
+  });
 }
 
 void QuorvexResources::Erase(const std::vector<std::string>& names, std::string_view operation) {
   const std::lock_guard guard(mutex_);
   try {
-    for (const std::string& name : names) {
-      if (!name.empty()) table_->Remove(KeyOf(name));
-    }
-    table_->Commit();
+    ChangeInternalTable(*table_, fuse_, [&] {
+      for (const std::string& name : names) {
+        if (!name.empty()) table_->Remove(KeyOf(name));
+      }
+    });
   } catch (...) {
     ThrowConcerning(operation);
   }
@@ -69,7 +67,7 @@ void QuorvexResources::Erase(const std::vector<std::string>& names, std::string_
 
 NullableBytes QuorvexResources::Lookup(const std::string& name, const Settings& settings) {
   if (const auto cached = cache_.find(name); cached != cache_.end()) return cached->second;
-  NullableBytes bytes = RowOf(*table_, name).Value;
+  NullableBytes bytes = table_->GetValue(KeyOf(name), /*useCache=*/false);
   if (settings.HoldInMemory) cache_.emplace(name, bytes);
   return bytes;
 }

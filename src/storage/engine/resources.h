@@ -10,6 +10,7 @@
 
 namespace quorvex {
 
+class Fuse;
 class LTrie;
 
 struct ResourceSettings {
@@ -31,7 +32,7 @@ class QuorvexResources {
  public:
   using Settings = ResourceSettings;
 
-  explicit QuorvexResources(const QuorvexConfiguration& configuration);
+  QuorvexResources(const QuorvexConfiguration& configuration, Fuse& fuse);
 
   template <class TValue>
   void Insert(std::string_view resourceName, const TValue& resourceObject, const Settings& settings = {}) {
@@ -107,6 +108,7 @@ class QuorvexResources {
                                                                       const Settings& settings);
   NullableBytes Lookup(const std::string& name, const Settings& settings);
 
+  Fuse& fuse_;
   const std::shared_ptr<LTrie> table_;
   std::mutex mutex_;
   Values cache_;  // A null entry records that the name has no value.

@@ -19,7 +19,7 @@ constexpr std::uint16_t kProtocol = 1;
 std::string KeyOf(std::string_view name) { return std::string(kUserTablePrefix).append(name); }
 
 NullableBytes ValueOf(LTrie& catalogue, std::string_view key) {
-  return catalogue.GetKey(AsBytes(key), /*useCache=*/false, /*lazy=*/false).Value;
+  return catalogue.GetValue(AsBytes(key), /*useCache=*/false);
 }
 
 Bytes TableRecord(std::uint64_t file_number) {
@@ -33,8 +33,18 @@ Bytes TableRecord(std::uint64_t file_number) {
 
 std::shared_ptr<LTrie> OpenInternalTable(const QuorvexConfiguration& configuration, std::string_view fileName,
                                          std::string tableName) {
-  return LTrie::Open(JoinPath(configuration.QuorvexDataFolderName, fileName), {.InternalTable = true},
-                     configuration, std::move(tableName));
+  return LTrie::Open(JoinPath(configuration.QuorvexDataFolderName, fileName),
+                     {.InternalTable = true, .ConfirmLastCommit = true}, configuration, std::move(tableName));
+}
+
+void ChangeInternalTable(LTrie& table, Fuse& fuse, const std::function<void()>& change) {
+  try {
+    change();
+    table.Commit();
+  } catch (const TableNotOperableException&) {
+    if (fuse.IsIntact()) fuse.Blow(table.TableName());
+    throw;
+  }
 }
 
 bool Scheme::Location::IsSamePlace(const Location& other) const {
@@ -82,8 +92,7 @@ void Scheme::DeleteTable(std::string_view userTableName) {
     fuse_.Require();
     const auto file_number = FileNumberOrBlowFuse(userTableName);
     if (!file_number) return;
-    catalogue_->Remove(AsBytes(KeyOf(userTableName)));
-    catalogue_->Commit();
+    ChangeInternalTable(*catalogue_, fuse_, [&] { catalogue_->Remove(AsBytes(KeyOf(userTableName))); });
     Evict(userTableName);
     DeleteFiles(Locate(userTableName), *file_number);
   } catch (...) {
@@ -110,13 +119,14 @@ bool Scheme::TryRename(std::string_view old_name, std::string_view new_name) {
     throw std::invalid_argument("The new name belongs to another storage location.");
   }
   const auto open = open_tables_.find(old_name);
-  if (open != open_tables_.end() && !open->second.in_memory) return false;
+  if (open != open_tables_.end() && !open->second.in_memory && open->second.open_count > 0) return false;
 
   // One commit both moves the name and drops the table that had it, so a crash loses neither.
   const auto replaced = FileNumberOrBlowFuse(new_name);
-  catalogue_->Add(AsBytes(KeyOf(new_name)), TableRecord(*file_number));
-  catalogue_->Remove(AsBytes(KeyOf(old_name)));
-  catalogue_->Commit();
+  ChangeInternalTable(*catalogue_, fuse_, [&] {
+    catalogue_->Add(AsBytes(KeyOf(new_name)), TableRecord(*file_number));
+    catalogue_->Remove(AsBytes(KeyOf(old_name)));
+  });
 
   Evict(new_name);
   if (open != open_tables_.end()) {
@@ -144,10 +154,7 @@ std::shared_ptr<LTrie> Scheme::GetTable(std::string_view name, bool create) {
     try {
       const auto known = FileNumberOf(name);
       if (!known && !create) return nullptr;
-      const Location location = Locate(name);
-      auto trie = OpenFiles(name, location, known ? *known : CreateTable(name, location), false);
-      open =
-          open_tables_.emplace(name, OpenTable{std::move(trie), location.storage == eStorage::MEMORY}).first;
+      open = open_tables_.emplace(name, Open(name, known)).first;
     } catch (...) {
       throw QuorvexException::Throw(SCHEME_GET_TABLE_WRITE_FAILED, KeyOf(name), std::current_exception());
     }
@@ -162,7 +169,9 @@ void Scheme::CloseTable(const std::shared_ptr<LTrie>& table) {
   const auto open = open_tables_.find(name);
   // The table may have been deleted meanwhile, and its name given to another.
   if (open == open_tables_.end() || open->second.trie != table) return;
-  if (--open->second.open_count == 0 && !open->second.in_memory) Evict(name);
+  if (--open->second.open_count > 0 || open->second.in_memory) return;
+  if (AutoCloseOpenTables || !table->TableIsOperable()) Evict(name);
+  table_closed_.notify_all();
 }
 
 void Scheme::WithTableClosed(std::string_view name, const std::function<void()>& action) {
@@ -175,8 +184,10 @@ void Scheme::FinishPendingCommit(std::string_view name) {
   const std::lock_guard guard(mutex_);
   const auto file_number = FileNumberOrBlowFuse(name);
   const Location location = Locate(name);
-  if (file_number && location.storage != eStorage::MEMORY)
-    OpenFiles(name, location, *file_number, true)->Dispose();
+  if (file_number && location.storage != eStorage::MEMORY) {
+    OpenFiles(name, location, *file_number, {.FinishPendingCommit = true, .ConfirmLastCommit = true})
+        ->Dispose();
+  }
 }
 
 Scheme::Location Scheme::Locate(std::string_view name) const {
@@ -212,15 +223,23 @@ std::uint64_t Scheme::CreateTable(std::string_view name, const Location& locatio
   DbUserTables::UserTableNameIsOk(name);
   const std::uint64_t file_number = ++last_file_number_;
   DeleteFiles(location, file_number);  // Left over from another catalogue.
-  catalogue_->Add(AsBytes(kLastFileNumberKey), EncodeOrdered(file_number));
-  catalogue_->Add(AsBytes(KeyOf(name)), TableRecord(file_number));
-  catalogue_->Commit();
+  ChangeInternalTable(*catalogue_, fuse_, [&] {
+    catalogue_->Add(AsBytes(kLastFileNumberKey), EncodeOrdered(file_number));
+    catalogue_->Add(AsBytes(KeyOf(name)), TableRecord(file_number));
+  });
   return file_number;
 }
 
+Scheme::OpenTable Scheme::Open(std::string_view name, std::optional<std::uint64_t> known_file_number) {
+  const Location location = Locate(name);
+  const std::uint64_t file_number = known_file_number ? *known_file_number : CreateTable(name, location);
+  const bool in_doubt = known_file_number && durably_closed_.erase(file_number) == 0;
+  return {OpenFiles(name, location, file_number, {.ConfirmLastCommit = in_doubt}), file_number,
+          location.storage == eStorage::MEMORY};
+}
+
 std::shared_ptr<LTrie> Scheme::OpenFiles(std::string_view name, const Location& location,
-                                         std::uint64_t file_number, bool finish_pending_commit) const {
-  TrieSettings settings{.FinishPendingCommit = finish_pending_commit};
+                                         std::uint64_t file_number, TrieSettings settings) const {
   if (location.is_alternative) {
     settings.StorageWasOverriden = true;
     settings.AlternativeTableStorageType = location.storage;
@@ -247,6 +266,7 @@ void Scheme::DeleteFiles(const Location& location, std::uint64_t file_number) co
 void Scheme::Evict(std::string_view name) {
   const auto open = open_tables_.find(name);
   if (open == open_tables_.end()) return;
+  if (open->second.trie->TableIsOperable()) durably_closed_.insert(open->second.file_number);
   open->second.trie->Dispose();
   open_tables_.erase(open);
   table_closed_.notify_all();

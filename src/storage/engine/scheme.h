@@ -1,11 +1,13 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,9 @@ class LTrie;
 // Opens one of the engine's own tables, which lie in the data folder and are not in the catalogue.
 std::shared_ptr<LTrie> OpenInternalTable(const QuorvexConfiguration& configuration, std::string_view fileName,
                                          std::string tableName);
+// Makes a change to such a table and commits it. Nothing reopens one that is lost to a failure, so that blows
+// the fuse.
+void ChangeInternalTable(LTrie& table, Fuse& fuse, const std::function<void()>& change);
 
 // The catalogue: which user tables exist and where their files are. It also keeps the open tables, so that
 // all transactions share one object for each. Any thread may call.
@@ -42,6 +47,9 @@ class Scheme {
 
   void Dispose();
 
+  // Whether a table's files are closed when its last transaction ends. Keeping them saves reopening them.
+  std::atomic<bool> AutoCloseOpenTables = true;
+
  private:
   friend class TransactionsJournal;
   friend class TransactionUnit;
@@ -57,6 +65,7 @@ class Scheme {
 
   struct OpenTable {
     std::shared_ptr<LTrie> trie;
+    std::uint64_t file_number;
     bool in_memory;  // Closing it would lose its rows.
     std::uint64_t open_count = 0;
   };
@@ -76,7 +85,8 @@ class Scheme {
   std::optional<std::uint64_t> FileNumberOrBlowFuse(std::string_view name) const;
   std::uint64_t CreateTable(std::string_view name, const Location& location);
   std::shared_ptr<LTrie> OpenFiles(std::string_view name, const Location& location, std::uint64_t file_number,
-                                   bool finish_pending_commit) const;
+                                   TrieSettings settings) const;
+  OpenTable Open(std::string_view name, std::optional<std::uint64_t> known_file_number);
   void DeleteFiles(const Location& location, std::uint64_t file_number) const;
   void Evict(std::string_view name);
   bool TryRename(std::string_view old_name, std::string_view new_name);
@@ -88,6 +98,8 @@ class Scheme {
   std::mutex mutex_;
   std::condition_variable table_closed_;
   std::map<std::string, OpenTable, std::less<>> open_tables_;
+  // The file numbers of the tables that this engine closed in working order.
+  std::set<std::uint64_t> durably_closed_;
   std::uint64_t last_file_number_;
 };
 

@@ -37,7 +37,10 @@ class TableReader {
     if (!view.trie) return {};
     const StoredForm form = DataTypesConvertor::KeyForm(key);
     if (!form.view()) return {};
-    return {view.trie->GetKey(*form.view(), view.useCache, source_->lazy_values), view};
+    const bool lazy = source_->lazy_values;
+    LTrieRow row = view.trie->GetKey(*form.view(), view.useCache, lazy);
+    if (!lazy) row.GetFullValue(view.useCache);
+    return {std::move(row), view};
   }
 
   // The row at a link that a write or a row gave. Nothing checks that its key still has this record.

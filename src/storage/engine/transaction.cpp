@@ -55,7 +55,7 @@ void Transaction::Commit() {
   RandomKeySorter.Flush();
   if (tsh_) tsh_->BeforeCommit(*this);
   try {
-    unit().Commit();
+    unit().CommitTransaction();
   } catch (...) {
     DropQueuedWork();  // The tables were rolled back, and the text state describes their lost rows.
     throw;
@@ -65,7 +65,7 @@ void Transaction::Commit() {
 
 void Transaction::Rollback() {
   DropQueuedWork();
-  unit().Rollback();
+  unit().RollbackTransaction();
 }
 
 void Transaction::DropQueuedWork() {
@@ -132,7 +132,7 @@ NullableBytes Transaction::ReadCounter(std::string_view tableName, ByteSpan key)
   const WriteView view = Write(tableName);
   if (const NullableByteSpan queued = RandomKeySorter.TryGetValueByKey(tableName, key))
     return CopyBytes(*queued);
-  return view.trie->GetKey(key, /*useCache=*/false, /*lazy=*/false).Value;
+  return view.trie->GetValue(key, /*useCache=*/false);
 }
 
 }  // namespace quorvex

@@ -124,7 +124,7 @@ void TransactionUnit::RestoreTable(std::string_view tableName, const std::string
   scheme.WithTableClosed(source, [&] { target->RestoreTableFromTheOtherTable(path); });
 }
 
-void TransactionUnit::Commit() {
+void TransactionUnit::CommitTransaction() {
   const std::lock_guard guard(work_mutex_);
   RequireAlive();
   if (write_tables_.size() > 1) return CommitTogether();
@@ -138,11 +138,11 @@ void TransactionUnit::Commit() {
 
 void TransactionUnit::CommitTogether() {
   try {
-    for (const auto& table : write_tables_) table->ITRCommit();
+    Commit();
   } catch (...) {
     const std::exception_ptr failure = std::current_exception();
     try {
-      for (const auto& table : write_tables_) table->ITRRollBack();
+      RollBack();
     } catch (...) {
       engine_->fuse.Blow("TransactionsCoordinator.Commit tablesForTransaction.Count > 1");
       throw std::runtime_error(DescribeError(failure) + " --> " + DescribeError(std::current_exception()));
@@ -152,7 +152,15 @@ void TransactionUnit::CommitTogether() {
   engine_->journal->FinishTransaction(write_tables_);
 }
 
-void TransactionUnit::Rollback() {
+void TransactionUnit::Commit() {
+  for (const auto& table : write_tables_) table->ITRCommit();
+}
+
+void TransactionUnit::RollBack() {
+  for (const auto& table : write_tables_) table->ITRRollBack();
+}
+
+void TransactionUnit::RollbackTransaction() {
   const std::lock_guard guard(work_mutex_);
   if (!engine_->fuse.IsIntact()) return;
   RequireAlive();

@@ -29,8 +29,8 @@ class TransactionUnit final : public ITableSource {
 
   void SynchronizeTables(const std::vector<std::string>& patterns);
   void RestoreTable(std::string_view tableName, const std::string& source, bool source_is_table_name);
-  void Commit();
-  void Rollback();
+  void CommitTransaction();
+  void RollbackTransaction();
 
   // Rolls back what was not committed, and releases the reservations and the session. Any thread may call,
   // any number of times. Gives the first error of the rollback.
@@ -49,6 +49,9 @@ class TransactionUnit final : public ITableSource {
   void ReserveSingle(std::string_view name);
   std::shared_ptr<LTrie> Acquire(std::string_view name, bool create);
   void CommitTogether();
+  // The first phase of that on every write table, and its undoing.
+  void Commit();
+  void RollBack();
 
   const std::shared_ptr<EngineCore> engine_;
   const ThreadId thread_ = CurrentThreadId();

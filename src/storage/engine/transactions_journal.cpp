@@ -25,8 +25,9 @@ TransactionsJournal::TransactionsJournal(const QuorvexConfiguration& configurati
 }
 
 void TransactionsJournal::RestoreNotFinishedTransactions(Scheme& scheme) {
-  for (const LTrieRow& record : records_->Iterate({}, /*useCache=*/true, /*lazy=*/false)) {
-    for (const std::string& name : XmlSerializator::DeserializeXmlAcrossLines(AsText(record.Value.value()))) {
+  for (LTrieRow& record : records_->Iterate({}, /*useCache=*/true, /*lazy=*/false)) {
+    const Bytes& names = record.GetFullValue(/*useCache=*/true).value();
+    for (const std::string& name : XmlSerializator::DeserializeXmlAcrossLines(AsText(names))) {
       scheme.FinishPendingCommit(name);
     }
   }

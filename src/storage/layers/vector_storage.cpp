@@ -37,9 +37,7 @@ std::unique_lock<std::recursive_mutex> Storage::HoldOffCommits() const {
   return std::unique_lock(table_->Storage().Mutex());
 }
 
-NullableBytes Storage::Read(ByteSpan key) const {
-  return table_->GetKey(key, use_cache_, /*lazy=*/false).Value;
-}
+NullableBytes Storage::Read(ByteSpan key) const { return table_->GetValue(key, use_cache_); }
 
 std::optional<std::size_t> Storage::Dimension() const {
   const KeyRange vectors{.kind = KeyRange::Kind::kStartsWith, .start = ToIndex(kVectorRecord)};

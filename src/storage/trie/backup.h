@@ -55,6 +55,9 @@ class Backup {
   // Flushes and closes the current file; a later element opens it again.
   void Dispose();
 
+  // The folder of the engine that feeds it, for the application to read.
+  std::string QuorvexFolderName;
+
  private:
   void ChooseFile();
   // Gives its name, or an empty one.

@@ -113,6 +113,7 @@ Link LTrie::ChangeKey(ByteSpan oldKey, ByteSpan newKey) {
     const RemoveResult removed = writer_->RemoveKey(oldKey, /*retrieveDeletedValue=*/true);
     const AddResult added = writer_->AddKey(newKey, ViewOf(removed.deletedValue), false);
     nested_->ChangeKeyAndMoveNestedTablesRootStart(oldKey, newKey, added.valueStartPtr);
+    core_->nested_writer = CurrentThreadId();  // The committed view has no nested tables under the new key.
     return added.link;
   });
 }
@@ -164,6 +165,13 @@ LTrieRow LTrie::GetKey(ByteSpan key, bool useCache, bool lazy) {
     row.Key = CopyBytes(key);
   }
   return row;
+}
+
+NullableBytes LTrie::GetValue(ByteSpan key, bool useCache) {
+  const Lock lock(core_->mutex);
+  LTrieRow row = GetKey(key, useCache, /*lazy=*/false);
+  row.GetFullValue(useCache);
+  return std::move(row.Value);
 }
 
 LTrieRow LTrie::GetDirect(Link link, bool useCache, bool lazy) {

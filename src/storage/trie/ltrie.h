@@ -55,7 +55,10 @@ class LTrie : public ITransactable, public std::enable_shared_from_this<LTrie> {
   // Gives the link of the new record, or kNoLink when `oldKey` does not exist.
   Link ChangeKey(ByteSpan oldKey, ByteSpan newKey);
 
+  // A key that begins a longer one may come without its value even when `lazy` is false: use GetFullValue.
   LTrieRow GetKey(ByteSpan key, bool useCache, bool lazy);
+  // Null for a null value and for a key that does not exist.
+  NullableBytes GetValue(ByteSpan key, bool useCache);
   // The row of a link that a write or a row gave. Nothing checks that the key still has this record.
   LTrieRow GetDirect(Link link, bool useCache, bool lazy);
   std::uint64_t Count(bool useCache);

@@ -67,7 +67,7 @@ StorageLayer::StorageLayer(std::string fileName, const TrieSettings& trieSetting
       device_(MakeDevice(kind_, file_name_, configuration)),
       undo_(*device_, feed_, kind_ == eStorage::RemoteInstance ? "RISR " : ""),
       appends_(1024, 102'400) {
-  Open(trieSettings.FinishPendingCommit);
+  Open(trieSettings);
 }
 
 StorageLayer::~StorageLayer() {
@@ -78,12 +78,13 @@ StorageLayer::~StorageLayer() {
   }
 }
 
-void StorageLayer::Open(bool finish_pending_commit) {
+void StorageLayer::Open(const TrieSettings& settings) {
   try {
     device_->Open();
+    if (settings.ConfirmLastCommit && kind_ == eStorage::DISK) file_system_->SyncFolder(FolderOf(file_name_));
     const bool is_new = device_->Length(TableFile::kData) == 0;
     // Rollback data without a data file is left over from a deletion.
-    undo_.Recover(/*keep=*/finish_pending_commit || is_new);
+    undo_.Recover(/*keep=*/settings.FinishPendingCommit || is_new, settings.ConfirmLastCommit);
     if (is_new) WriteData(0, std::array<std::uint8_t, TrieSettings::ROOT_SIZE>{});
     committed_end_ = file_length_ = device_->Length(TableFile::kData);
     fix_time_ = NextChangeStamp();
@@ -247,7 +248,7 @@ void StorageLayer::RecreateFiles() {
   DropBuffers();
   device_->Delete();
   undo_.Forget();
-  Open(false);
+  Open({});
   feed_.Flush();
 }
 
@@ -267,7 +268,7 @@ void StorageLayer::RestoreTableFromTheOtherTable(const std::string& newTableFull
   file_system_->Rename(newTableFullPath, file_name_);
   file_system_->SyncFolder(FolderOf(file_name_));
   DeleteTableFiles(*file_system_, newTableFullPath);
-  Open(false);
+  Open({});
   BackUpDataFile();
 }
 

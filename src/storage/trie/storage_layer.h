@@ -44,7 +44,7 @@ class StorageLayer final : public IStorage {
  private:
   using Lock = std::lock_guard<std::recursive_mutex>;
 
-  void Open(bool finish_pending_commit);
+  void Open(const TrieSettings& settings);
   void DropBuffers();
   void RequireOpen() const;
   void CheckOverwrite(std::int64_t offset, std::int64_t end) const;

@@ -34,6 +34,9 @@ struct TrieSettings {
   // Opening normally undoes an unfinished commit. This keeps it instead, which is right only for a table
   // whose first phase is known to be complete.
   bool FinishPendingCommit = false;
+  // A killed process or a failed sync can leave a commit that shows but is not durable. Whatever was built on
+  // it would be torn by a power cut, so this makes it durable on opening, at the price of two syncs.
+  bool ConfirmLastCommit = false;
 };
 
 }  // namespace quorvex

@@ -23,7 +23,7 @@ constexpr std::int64_t kMaxRollbackFileSize = 131'072;
 UndoLog::UndoLog(TableDevice& device, BackupFeed feed, std::string error_prefix)
     : device_(device), feed_(std::move(feed)), error_prefix_(std::move(error_prefix)) {}
 
-void UndoLog::Recover(bool keep) {
+void UndoLog::Recover(bool keep, bool confirm) {
   saved_.clear();
   valid_end_ = 0;
   helper_ = 0;
@@ -39,7 +39,7 @@ void UndoLog::Recover(bool keep) {
   }
   if (valid_end > 0 && !keep) Replay(valid_end);
   if (device_.Length(TableFile::kRollback) >= kMaxRollbackFileSize) device_.EmptyRollbackFile();
-  if (valid_end != 0) SetHelper(0);
+  if (valid_end != 0 || confirm) SetHelper(0);
 }
 
 void UndoLog::Save(const RegionMap<Bytes>& regions) {

@@ -32,8 +32,9 @@ class UndoLog {
   // `error_prefix` starts the text of the error about an unknown record.
   UndoLog(TableDevice& device, BackupFeed feed, std::string error_prefix = {});
 
-  // Settles what the last opener left unfinished: it is undone, or kept if `keep` is set.
-  void Recover(bool keep);
+  // Settles what the last opener left unfinished: it is undone, or kept if `keep` is set. With `confirm`, a
+  // helper that reads as zero is not trusted to be so durably.
+  void Recover(bool keep, bool confirm = false);
   // Durably saves the prior bytes of `regions`, as far as they are not saved yet.
   void Save(const RegionMap<Bytes>& regions);
   // Writes the saved bytes back, durably.

@@ -122,6 +122,32 @@ TEST_F(Catalogue, RenameValidatesBeforeItReplaces) {
   EXPECT_FALSE(engine_->Scheme().IfUserTableExists("a") || files_->Exists("db/10000002"));
 }
 
+// The trie keeps such a key in a place of its own, and hands its value out only on demand.
+TEST_F(Catalogue, NameThatBeginsAnotherKeepsItsData) {
+  for (const std::string name : {"pet", "pets"}) {
+    Fill(name, {1});
+    engine_->Resources().Insert(name, 7);
+    Transaction t = Begin();
+    t.ObjectInsert<int>("herd", {.Indexes = {QuorvexIndex::Primary(1, name)}, .Entity = 1});
+    t.ObjectGetNewIdentity<int>("herd", AsBytes(name));
+    t.Commit();
+  }
+  Restart();
+  EXPECT_EQ(engine_->Resources().Select<int>("pet"), 7);
+  Transaction t = Begin();
+  EXPECT_EQ(t.Count("pet"), 1U);
+  EXPECT_EQ(t.ObjectGetNewIdentity<int>("herd", AsBytes("pet")), 2);
+  EXPECT_TRUE(t.ObjectInsert<int>("herd", {.Indexes = {QuorvexIndex::Primary(1, "pet")}}).OldEntityWasFound);
+}
+
+TEST_F(Catalogue, TablesCanStayOpenBetweenTransactions) {
+  engine_->Scheme().AutoCloseOpenTables = false;
+  Fill("a", {1});
+  EXPECT_THROW(files_->Open("db/10000001", FileAccess::kExclusive), std::system_error);
+  engine_->Scheme().RenameTable("a", "b");
+  EXPECT_THAT(KeysIn(Begin(), "b"), ElementsAre(1));
+}
+
 TEST_F(Catalogue, RestoreMovesAnotherTableIn) {
   Fill("target", {1});
   Fill("source", {2, 3});

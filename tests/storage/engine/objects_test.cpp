@@ -79,6 +79,22 @@ TEST_F(Objects, RepeatedChangesInOneTransactionLeaveExactIndexRows) {
   }
 }
 
+TEST_F(Objects, TwoObjectsSwapAUniqueKey) {
+  Transaction t = Begin();
+  const auto seat = [&](int id, const string& name, int place) {
+    QuorvexIndex unique(2, place);
+    unique.AddPrimaryToTheEnd = false;
+    t.ObjectInsert<string>("pets", {.Indexes = {QuorvexIndex::Primary(1, id), unique}, .Entity = name});
+  };
+  for (const int shift : {0, 1}) {
+    seat(1, "A", shift);
+    seat(2, "B", 1 - shift);
+    t.Commit();
+  }
+  EXPECT_THAT(IndexRows(t),
+              testing::IsSupersetOf({std::pair(ToIndex(2, 0), "B"), std::pair(ToIndex(2, 1), "A")}));
+}
+
 TEST_F(Objects, UnusableIndexesWriteNothing) {
   const auto primary = QuorvexIndex::Primary(1, 1);
   const std::pair<std::vector<QuorvexIndex>, const char*> cases[] = {

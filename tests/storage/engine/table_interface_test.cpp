@@ -180,6 +180,14 @@ TEST_F(TableInterface, NestedWritesSurviveTheirHandlesAndCommits) {
               ElementsAre(2, 1));
 }
 
+TEST_F(TableInterface, NestedTableIsReadUnderItsRowsNewKeyBeforeTheCommit) {
+  Transaction t = Begin();
+  t.InsertTable("t", 1, 0).Insert(5, 5);
+  t.Commit();
+  t.ChangeKey("t", 1, 2);
+  EXPECT_EQ(t.SelectTable("t", 2, 0).Count(), 1U);
+}
+
 TEST_F(TableInterface, NestedWritePermission) {
   Transaction t = Begin();
   NestedTable writable = t.InsertTable("t", 1, 0);

@@ -193,6 +193,7 @@ TEST_F(TextIndex, OrdersAndLimitsItsResults) {
   TextSearchTable query = t.TextSearch("text");
   const SBlock cat = query.BlockAnd("Cat of");
   EXPECT_THAT(Found(cat), ElementsAre(10, 6, 4, 2));
+  EXPECT_THAT(cat.GetArrays(), ElementsAre(Bytes{0b101110}));
   EXPECT_FALSE(query.SearchCriteriaIsNoisy());
   const auto between = [&](int start, int stop, bool descending) {
     query.SetExternalDocumentIdStart(Id(start));
@@ -236,6 +237,11 @@ TEST_F(TextIndex, HalfAPassIsNeverCommitted) {
   t.Rollback();
   t.Commit();
   EXPECT_THAT(Found(t.TextSearch("text").BlockAnd("cat")), ElementsAre(2));
+}
+
+TEST_F(TextIndex, WordThatWouldBlockTheQueueForGoodIsRefused) {
+  const std::string word(LTrie::kMaxKeyLength + 1, 'a');
+  EXPECT_CODE(Begin().TextInsert("text", Id(1), "", word, /*deferredIndexing=*/true), KEY_IS_TOO_LONG);
 }
 
 TEST_F(TextIndex, DeferredDocumentsAreIndexedOnceTheWriterHasLeft) {

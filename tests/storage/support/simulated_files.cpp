@@ -55,7 +55,7 @@ class SimulatedFiles::File final : public IFile {
 
   std::size_t Read(std::int64_t position, MutableByteSpan out) override {
     const std::lock_guard lock(disk_->mutex_);
-    if (disk_->count_reads_) disk_->Step();
+    disk_->ReadStep();
     if (position >= std::ssize(inode_->content)) return 0;
     const std::size_t count = std::min(out.size(), inode_->content.size() - position);
     std::copy_n(inode_->content.begin() + position, count, out.begin());
@@ -65,8 +65,8 @@ class SimulatedFiles::File final : public IFile {
   void Write(std::int64_t position, ByteSpan data) override {
     const std::lock_guard lock(disk_->mutex_);
     if (position > disk_->largest_file_ - std::ssize(data)) Fail(std::errc::no_space_on_device);
-    const bool fails = disk_->StepFails();
     std::int64_t end = position + std::ssize(data);
+    const bool fails = disk_->StepFails(/*needs_room=*/end > Length());
     if (fails) {
       const bool is_first_failure = disk_->steps_ == disk_->failing_step_ + 1;
       end = is_first_failure ? std::midpoint(position, end) / kSectorSize * kSectorSize : position;
@@ -77,7 +77,7 @@ class SimulatedFiles::File final : public IFile {
       data = data.subspan(count);
       position += count;
     }
-    if (fails) Fail(std::errc::io_error);
+    if (fails) disk_->FailStep();
   }
 
   void Truncate(std::int64_t length) override {
@@ -120,16 +120,23 @@ void SimulatedFiles::FailAfter(std::int64_t steps_from_now, Failure failure) {
   const std::lock_guard lock(mutex_);
   failing_step_ = steps_ + steps_from_now;
   failure_ = failure;
+  has_failed_ = false;
 }
 
 bool SimulatedFiles::has_failed() const {
   const std::lock_guard lock(mutex_);
-  return failing_step_ >= 0 && steps_ > failing_step_;
+  return has_failed_;
 }
 
 void SimulatedFiles::StopFailing() {
   const std::lock_guard lock(mutex_);
   failing_step_ = -1;
+  has_failed_ = false;
+}
+
+void SimulatedFiles::BeforeEachStep(std::function<void()> observer) {
+  const std::lock_guard lock(mutex_);
+  observer_ = std::move(observer);
 }
 
 void SimulatedFiles::IgnoreSyncsOf(std::string ending) {
@@ -158,6 +165,27 @@ std::shared_ptr<SimulatedFiles> SimulatedFiles::AfterRestart(Loss loss, std::uin
   return restarted;
 }
 
+std::shared_ptr<SimulatedFiles> SimulatedFiles::AfterKill() const {
+  const std::lock_guard lock(mutex_);
+  auto copy = std::make_shared<SimulatedFiles>(largest_file_);
+  copy->entries_ = entries_;
+  copy->durable_entries_ = durable_entries_;
+  copy->unsynced_changes_ = unsynced_changes_;
+  copy->folders_ = folders_;
+
+  std::map<const Inode*, std::shared_ptr<Inode>> twins;
+  const auto detach = [&](std::shared_ptr<Inode>& inode) {
+    if (!inode) return;
+    std::shared_ptr<Inode>& twin = twins[inode.get()];
+    if (!twin) twin = std::make_shared<Inode>(Inode{inode->content, inode->durable, inode->unsynced});
+    inode = twin;
+  };
+  for (auto& [path, inode] : copy->entries_) detach(inode);
+  for (auto& [path, inode] : copy->durable_entries_) detach(inode);
+  for (FolderChange& change : copy->unsynced_changes_) detach(change.inode);
+  return copy;
+}
+
 Bytes SimulatedFiles::Content(const std::string& path) const {
   const std::lock_guard lock(mutex_);
   return entries_.at(path)->content;
@@ -170,6 +198,7 @@ void SimulatedFiles::SetContent(const std::string& path, Bytes content) {
 
 std::unique_ptr<IFile> SimulatedFiles::Open(const std::string& path, FileAccess access) {
   const std::lock_guard lock(mutex_);
+  ReadStep();
   const bool exclusive = access == FileAccess::kExclusive;
   if (!entries_.contains(path)) {
     if (!exclusive) Fail(std::errc::no_such_file_or_directory);
@@ -182,6 +211,7 @@ std::unique_ptr<IFile> SimulatedFiles::Open(const std::string& path, FileAccess 
 
 bool SimulatedFiles::Exists(const std::string& path) {
   const std::lock_guard lock(mutex_);
+  ReadStep();
   return entries_.contains(path) || folders_.contains(path);
 }
 
@@ -226,17 +256,30 @@ void SimulatedFiles::CreateFolder(const std::string& folder) {
   const std::lock_guard lock(mutex_);
   if (entries_.contains(folder)) Fail(std::errc::file_exists);
   if (folders_.contains(folder)) return;
-  Step();
+  Step(/*needs_room=*/true);
   folders_.insert(folder);
 }
 
-bool SimulatedFiles::StepFails() {
+bool SimulatedFiles::StepFails(bool needs_room) {
+  if (observer_) observer_();
   const std::int64_t step = steps_++;
-  return failing_step_ >= 0 && (failure_ == Failure::kOnce ? step == failing_step_ : step >= failing_step_);
+  if (failing_step_ < 0 || step < failing_step_) return false;
+  const bool fails =
+      failure_ == Failure::kOnce ? step == failing_step_ : failure_ != Failure::kDiskFull || needs_room;
+  has_failed_ |= fails;
+  return fails;
 }
 
-void SimulatedFiles::Step() {
-  if (StepFails()) Fail(std::errc::io_error);
+void SimulatedFiles::Step(bool needs_room) {
+  if (StepFails(needs_room)) FailStep();
+}
+
+void SimulatedFiles::ReadStep() {
+  if (count_reads_) Step();
+}
+
+void SimulatedFiles::FailStep() const {
+  Fail(failure_ == Failure::kDiskFull ? std::errc::no_space_on_device : std::errc::io_error);
 }
 
 bool SimulatedFiles::SyncIsIgnored(const std::string& path) const {
@@ -245,7 +288,7 @@ bool SimulatedFiles::SyncIsIgnored(const std::string& path) const {
 }
 
 void SimulatedFiles::Change(FolderChange change) {
-  Step();
+  Step(/*needs_room=*/change.from.empty());
   change.ApplyTo(entries_);
   unsynced_changes_.push_back(std::move(change));
 }

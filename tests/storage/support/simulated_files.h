@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -19,9 +20,10 @@ class SimulatedFiles final : public IFileSystem, public std::enable_shared_from_
   enum class Failure {
     kOnce,        // That step fails; a write is cut halfway. Later steps work.
     kFromThenOn,  // That step and every later one fail, as if the machine had stopped.
+    kDiskFull,    // From that step on, no file can be made or grow. All else works.
   };
   enum class Loss {
-    kNothing,   // As after a kill: the operating system still has every write.
+    kNothing,   // The system wrote everything out in time.
     kUnsynced,  // Every write and folder entry that was not synced.
     kTorn,      // A random part of those, sector by sector and entry by entry.
   };
@@ -29,18 +31,22 @@ class SimulatedFiles final : public IFileSystem, public std::enable_shared_from_
   // A write that would make a file longer than `largest_file` finds the disk full.
   explicit SimulatedFiles(std::int64_t largest_file = 64 << 20) : largest_file_(largest_file) {}
 
-  // A step is any call that changes or syncs something, and a read too after CountReads().
+  // A step is any call that changes or syncs something, and after CountReads() any that only looks, too.
   std::int64_t steps() const;
   void CountReads();
   // Makes the step after `steps_from_now` more raise std::system_error.
   void FailAfter(std::int64_t steps_from_now, Failure failure);
   bool has_failed() const;
   void StopFailing();
+  // Calls `observer` before each step. It may look at this disk, but not change it.
+  void BeforeEachStep(std::function<void()> observer);
   // From now on, syncing a file or folder whose path ends so does nothing.
   void IgnoreSyncsOf(std::string ending);
 
   // A new disk holding what would be found after a restart at this moment.
   std::shared_ptr<SimulatedFiles> AfterRestart(Loss loss, std::uint32_t seed = 0) const;
+  // A copy with no file open, as a killed process leaves it: what was not synced is there, but can be lost.
+  std::shared_ptr<SimulatedFiles> AfterKill() const;
 
   Bytes Content(const std::string& path) const;
   // Durable at once.
@@ -69,13 +75,15 @@ class SimulatedFiles final : public IFileSystem, public std::enable_shared_from_
     void ApplyTo(Entries& entries) const;
   };
 
-  bool StepFails();
-  void Step();
+  bool StepFails(bool needs_room);
+  void Step(bool needs_room = false);
+  void ReadStep();
+  [[noreturn]] void FailStep() const;
   bool SyncIsIgnored(const std::string& path) const;
   void Change(FolderChange change);
 
   const std::int64_t largest_file_;
-  mutable std::mutex mutex_;
+  mutable std::recursive_mutex mutex_;
   Entries entries_;
   Entries durable_entries_;
   std::vector<FolderChange> unsynced_changes_;
@@ -83,8 +91,10 @@ class SimulatedFiles final : public IFileSystem, public std::enable_shared_from_
   std::vector<std::string> ignored_syncs_;
   std::int64_t steps_ = 0;
   std::int64_t failing_step_ = -1;
+  bool has_failed_ = false;
   Failure failure_ = Failure::kOnce;
   bool count_reads_ = false;
+  std::function<void()> observer_;
 };
 
 }  // namespace quorvex::test

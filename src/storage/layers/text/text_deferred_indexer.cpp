@@ -53,8 +53,7 @@ void TextDeferredIndexer::Enqueue(const DocumentsByTable& documents, std::size_t
   const std::lock_guard lock(mutex_);
   Bytes key(leading_zeros + sizeof counter_);
   std::ranges::copy(EncodeOrdered(++counter_), key.begin() + leading_zeros);
-  queue_->Add(key, ViewOf(value));
-  queue_->Commit();
+  ChangeInternalTable(*queue_, engine_.fuse, [&] { queue_->Add(key, ViewOf(value)); });
 }
 
 void TextDeferredIndexer::StartDefferedIndexing() {
@@ -115,8 +114,9 @@ void TextDeferredIndexer::Handle(Batch& batch) {
     tran.Commit();
   }
   const std::lock_guard lock(mutex_);
-  for (const Bytes& key : batch.keys) queue_->Remove(key);
-  queue_->Commit();
+  ChangeInternalTable(*queue_, engine_.fuse, [&] {
+    for (const Bytes& key : batch.keys) queue_->Remove(key);
+  });
 }
 
 }  // namespace quorvex

@@ -109,6 +109,12 @@ Sequence<Bytes> SBlock::GetDocumentIDs() const {
   });
 }
 
+std::vector<Bytes> SBlock::GetArrays() const {
+  node_->RequireQuery().ComputeWordsOrigin();
+  const Bytes& documents = node_->Documents();
+  return std::vector(documents.empty() ? 0 : 1, documents);
+}
+
 SBlock BlockAnd(std::string_view containsWords, std::string_view fullMatchWords) {
   return SBlock::OfTexts(containsWords, fullMatchWords, true);
 }

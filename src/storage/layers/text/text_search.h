@@ -42,6 +42,9 @@ class SBlock {
   bool Ignored() const;
   // The external ids. The words are looked up at the first step, once for all blocks of the query.
   Sequence<Bytes> GetDocumentIDs() const;
+  // Bitmaps over the internal ids (see WABI), whatever the query's range: a document matches when it is set
+  // in all of them. An empty list means no documents.
+  std::vector<Bytes> GetArrays() const;
 
  private:
   friend class TextSearchTable;

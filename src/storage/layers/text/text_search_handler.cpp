@@ -34,6 +34,11 @@ void TextSearchHandler::InsertDocumentText(Transaction& tran, std::string_view t
   if (iMode != eInsertMode::Insert && containsWords.empty() && fullMatchWords.empty()) return;
   WordSet words = GetWordsDefinitionFromText(containsWords, fullMatchWords, containsMinimalLength,
                                              tran.Configuration().TextSearchConfig.MaximalWordSize);
+  // A pass would fail on it for ever, and hold up the queue of every table.
+  const auto too_long = [](const std::string& word) { return word.size() > LTrie::kMaxKeyLength; };
+  if (deferredIndexing && std::ranges::any_of(words, too_long)) {
+    throw QuorvexException::Throw(eQuorvexExceptions::KEY_IS_TOO_LONG);
+  }
 
   // Opened for each call: a handle kept longer would not survive the table being emptied or rolled back.
   NestedTable e2i = tran.InsertTable(tableName, kExternalToInternalRow, 0);
