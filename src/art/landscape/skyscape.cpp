@@ -52,7 +52,7 @@ MeshRef RainbowMesh() {
 // Shows the sky's weather round the main camera.
 class Skyscape : public Component {
  public:
-  Skyscape(Sky& sky, float scale) : sky_(sky), scale_(scale) {}
+  Skyscape(Sky& sky, float scale, float rainbow_size) : sky_(sky), scale_(scale), rainbow_size_(rainbow_size) {}
 
   void OnCreate() override {
     dome_ = &object().AddChild("Dome");
@@ -61,7 +61,7 @@ class Skyscape : public Component {
     rainbow_ = &AddMesh(
         *dome_, "Rainbow", RainbowMesh(),
         {.shading = Shading::kUnlit, .blend = Blend::kAlpha, .two_sided = true, .fog = false, .order = -2});
-    rainbow_->object().SetLocalPose({0, -0.02f, 0.8f}, kNoRotation, Vec3(0.36f));
+    rainbow_->object().SetLocalPose({0, -0.02f, 0.8f}, kNoRotation, Vec3(0.36f * rainbow_size_));
     air_ = &object().AddChild("Air").SetLocalScale(scale_);
     for (const Effect effect : {Effect::kRain, Effect::kSnow, Effect::kLeaves, Effect::kFireflies}) {
       Particles& particles = air_->Add<Particles>(EffectRecipe(effect));
@@ -124,7 +124,7 @@ class Skyscape : public Component {
   }
 
   Handle<Sky> sky_;
-  float scale_;
+  float scale_, rainbow_size_;
   // All of these belong to this component's own object.
   Object* dome_ = nullptr;
   Object* ring_ = nullptr;
@@ -136,11 +136,11 @@ class Skyscape : public Component {
 
 }  // namespace
 
-Sky& AddSky(float view_distance, float scale) {
+Sky& AddSky(float view_distance, float scale, float rainbow_size) {
   Object& object = NewObject("Sky");
   Sky& sky = object.Add<Sky>(Weathers(), kFirstWeather);
   sky.view_distance = view_distance;
-  object.Add<Skyscape>(sky, scale);
+  object.Add<Skyscape>(sky, scale, rainbow_size);
   return sky;
 }
 

@@ -57,7 +57,9 @@ float Speaker::PlayTime() const {
   return main == playing_.end() ? 0 : static_cast<float>(main->position);
 }
 
-float Speaker::Loudness() const {
+float Speaker::Loudness() const { return std::min(1.0f, Level() / kRmsOfLoudSpeech); }
+
+float Speaker::Level() const {
   if (paused_) return 0;
   float loudest = 0;
   for (const Playback& playback : playing_) {
@@ -66,7 +68,7 @@ float Speaker::Loudness() const {
     const size_t count = std::min<size_t>(kLoudnessWindow * playback.clip->Rate(), samples.size() - first);
     loudest = std::max(loudest, RmsOf(samples.subspan(first, count)));
   }
-  return std::min(1.0f, loudest / kRmsOfLoudSpeech);
+  return loudest;
 }
 
 void Speaker::OnEnable() {

@@ -59,6 +59,8 @@ class Speaker : public Component {
   float PlayTime() const;
   // How loud its clips are at this moment, whatever the volume: 0 in silence, near 1 for loud speech.
   float Loudness() const;
+  // The same as a root mean square, which has no ceiling.
+  float Level() const;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -32,10 +32,12 @@ struct Planted {
   Plant plant;
   int variant;
   float x, z, height;
+
+  MeshRef Mesh() const { return art::PlantMesh(plant, variant, z < -4 ? Detail::kNear : Detail::kClose); }
 };
 
 // Placed by hand: they frame the pet and leave the ground that its performances use.
-constexpr Planted kPlanted[] = {{kPalm, 0, 2.05f, -3.0f, 4.3f},      {kPalm, 1, -2.9f, -6.2f, 4.4f},
+constexpr Planted kPlanted[] = {{kPalm, 0, 2.35f, -3.95f, 4.6f},      {kPalm, 1, -2.9f, -6.2f, 4.4f},
                                 {kPalm, 2, 4.3f, -8.5f, 3.6f},       {kPalm, 3, -4.6f, -2.4f, 4.2f},
                                 {kTreeFern, 0, 4.2f, -2.4f, 2.9f},   {kRoundTree, 2, -6.4f, -9, 3.8f},
                                 {kRoundTree, 1, 7, -7.5f, 3.9f},     {kCycad, 0, 3.0f, -6.0f, 1.5f},
@@ -93,9 +95,9 @@ Color GroundColor(Vec2 at) {
 
 // Rings round the pet, each wider than the last, so that the detail is where the camera is.
 MeshRef MakeGround() {
-  constexpr int kRings = 56;
-  constexpr uint32_t kSpokes = 84;
-  constexpr float kInnermost = 0.6f;
+  constexpr int kRings = 46;
+  constexpr uint32_t kSpokes = 64;
+  constexpr float kInnermost = 0.9f;
   MeshData data;
   for (int ring = 0; ring <= kRings; ++ring) {
     const float radius =
@@ -146,8 +148,8 @@ void Strew(Object& clearing, const Strewn& kind, Random& random) {
 
 void AddPlants(Object& clearing) {
   for (const Planted& row : kPlanted) {
-    Object& plant = art::AddPlant(clearing, row.plant, {row.x, 0, row.z}, row.height, row.variant);
-    plant.SetLocalRotation(Euler(0, 180, 0));
+    Object& plant = AddMesh(clearing, "Plant", row.Mesh(), art::PlantMaterial(row.plant)).object();
+    plant.SetLocalPose({row.x, 0, row.z}, Euler(0, 180, 0), Vec3(row.height));
     if (row.plant != kFlower) AddGroundShadow(plant, Vec2(row.height > 2 ? 0.2f : 0.6f));
   }
   Random random(4);
@@ -181,8 +183,8 @@ void AddNeighbours(Object& clearing) {
 }  // namespace
 
 void BuildClearing() {
-  constexpr float kRaindropScale = 2.2f;
-  art::AddSky(175 * kUnitsPerMetre, kRaindropScale);
+  constexpr float kRaindropScale = 2.2f, kRainbowSize = 0.48f;
+  art::AddSky(175 * kUnitsPerMetre, kRaindropScale, kRainbowSize);
   Object& clearing = NewStage("Clearing");
   AddMesh(clearing, "Ground", Ground(), {.rim = 0, .snow = 1});
   art::AddPond(clearing, kLake, kLakeRadius).SetLocalScale({kLakeRadius, 2, kLakeRadius});
@@ -194,7 +196,7 @@ void BuildClearing() {
 
 void WarmClearing() {
   Ground();
-  for (const Planted& row : kPlanted) art::PlantMesh(row.plant, row.variant);
+  for (const Planted& row : kPlanted) row.Mesh();
   for (const Strewn& kind : kStrewn) art::PlantMesh(kind.plant, kind.variant, kind.detail);
   for (const char* name : {kGrazer, kFlyer}) art::ModelOf(art::FindLook(name));
 }

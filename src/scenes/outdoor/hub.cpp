@@ -57,6 +57,19 @@ class FadedDuringActions : public Component {
   Handle<companion::PlayerAniController> pet_;
 };
 
+// Closing a panel brings the hub back, even one that the back key opened over the chat page.
+class KeptOffTheChatPage : public Component {
+ public:
+  explicit KeptOffTheChatPage(companion::AIManager& brain) : brain_(brain) {}
+
+  void OnAfterFrame() override {
+    if (brain_ && brain_->IsInChatPage) object().SetActive(false);
+  }
+
+ private:
+  Handle<companion::AIManager> brain_;
+};
+
 // The buttons fly in from beyond the edges, and out again.
 StateGraphRef MainPanelGraph() {
   constexpr float kSeconds = 0.25f;
@@ -152,6 +165,7 @@ void AddTalkButtons(Object& buttons, const Chat& chat, app::UIMixer& mixer) {
 
 void ConnectChat(const Chat& chat, UIOutDoor& hub, app::UILanguage& language) {
   chat.page_switch.Panel_Main = hub.MainPanel;
+  hub.MainPanel->Add<KeptOffTheChatPage>(*chat.control._AIManager);
   chat.page_switch.main_ui_wanted.Subscribe(hub, [&hub] { hub.ShowMainUI(); });
   chat.control.language_needed.Subscribe(hub, app::UILanguage::CheckLanguageSupported);
   language.selected.Subscribe(chat.control, [&control = chat.control] { control.RefreshPrompt(); });

@@ -196,6 +196,12 @@ TEST_F(PetTest, ATouchPausesTheChatBrieflyAndSparesATurnBegunMeanwhile) {
   EXPECT_EQ(brain.CurrentState(), WatingText);
 }
 
+TEST_F(PetTest, TheHubStaysAwayWhileTheChatPageIsOpen) {
+  Meet();
+  Play("tap Chat\nwait 0.5\nkey escape\nwait 0.5\nkey escape\nwait 0.5");
+  EXPECT_FALSE(player_->Shows("Games"));
+}
+
 TEST_F(PetTest, ItWearsTheChosenSkin) {
   Meet("Triceratops", 3);
   const art::Figure& figure = *pet_->object().Get<art::Figure>();

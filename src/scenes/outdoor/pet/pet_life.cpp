@@ -2,6 +2,7 @@
 
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/services/sky.h"
 #include "scenes/outdoor/stage.h"
 
 namespace scenes::outdoor {
@@ -14,8 +15,11 @@ constexpr float kInterestSeconds = 1.2f;
 constexpr float kFingerDistance = 1.7f * kUnitsPerMetre;  // in front of the head
 constexpr Vec2 kFarthestHeadTurn{24, 14};
 constexpr float kNodDegrees = 6;
-// A face expects the level of the samples, of which a speaker gives a multiple.
-constexpr float kRmsAtFullLoudness = 0.22f;
+// What the face is told of the loudest syllable: its jaw then stays short of a roar.
+constexpr float kLoudestLevel = 0.2f;
+constexpr float kQuietestPeak = 0.04f;
+constexpr float kPeakMemory = 0.8f;  // seconds
+constexpr Color kNightGlow{1.75f, 1.55f, 1.2f, 1};
 
 }  // namespace
 
@@ -29,6 +33,7 @@ void PetLife::OnFrame() {
   WatchFinger(Time::Delta());
   FollowVoice(Time::Delta());
   Fidget(Time::Delta());
+  StayLit();
 }
 
 void PetLife::OnAfterFrame() {
@@ -60,12 +65,24 @@ void PetLife::WatchFinger(float seconds) {
 
 // Performances have their jaws written for them, and play noises that are not the pet's own.
 void PetLife::FollowVoice(float seconds) {
-  float loudness = 0;
+  float level = 0;
   if (animator->GetBool("Speak")) {
-    for (const Handle<Speaker>& voice : voices) loudness = std::max(loudness, voice ? voice->Loudness() : 0);
+    for (const Handle<Speaker>& voice : voices) level = std::max(level, voice ? voice->Level() : 0);
   }
-  figure->GetFace().Speak(loudness * kRmsAtFullLoudness);
+  // Measured against the latest peak, and cubed, a whisper and a shout both part into syllables.
+  peak_ = std::max({level, peak_ * std::exp(-seconds / kPeakMemory), kQuietestPeak});
+  const float loudness = std::pow(level / peak_, 3.0f);
+  figure->GetFace().Speak(loudness * kLoudestLevel);
   emphasis_ = Lerp(emphasis_, loudness, 7 * seconds);
+}
+
+// The star of the scene does not sink into the dark with the rest.
+void PetLife::StayLit() {
+  const Sky* sky = Sky::Instance;
+  const float dark = sky ? std::max(sky->Night(), 0.45f * sky->Present().gloom) : 0;
+  const Color glow = Lerp(kWhite, kNightGlow, dark);
+  figure->BodyView().material.color = glow;
+  figure->EyesView().material.color = glow * eye_color_;
 }
 
 void PetLife::Fidget(float seconds) {

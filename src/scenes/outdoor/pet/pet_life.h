@@ -21,6 +21,7 @@ class PetLife : public companion::PetEyes {
   void SetBlendWeight(int shape, float weight) override;
   void SetAutoBlink(bool blinks) override { figure->GetFace().auto_blink = blinks; }
 
+  void OnStart() override { eye_color_ = figure->EyesView().material.color; }
   void OnFrame() override;
   void OnAfterFrame() override;
 
@@ -28,6 +29,7 @@ class PetLife : public companion::PetEyes {
   void WatchFinger(float seconds);
   void FollowVoice(float seconds);
   void Fidget(float seconds);
+  void StayLit();
 
   std::map<int, float> shapes_;
   platform::Random random_;  // its own, so that idling leaves the game's numbers alone
@@ -36,7 +38,9 @@ class PetLife : public companion::PetEyes {
   float interest_ = 0;        // seconds for which it still watches where the finger was
   platform::Vec3 head_turn_;  // Euler angles, on top of the clip's
   platform::Vec3 head_speed_;
+  float peak_ = 0;
   float emphasis_ = 0;
+  platform::Color eye_color_;
 };
 
 }  // namespace scenes::outdoor
