@@ -52,7 +52,8 @@ MeshRef RainbowMesh() {
 // Shows the sky's weather round the main camera.
 class Skyscape : public Component {
  public:
-  Skyscape(Sky& sky, float scale, float rainbow_size) : sky_(sky), scale_(scale), rainbow_size_(rainbow_size) {}
+  Skyscape(Sky& sky, float scale, float rainbow_size)
+      : sky_(sky), scale_(scale), rainbow_size_(rainbow_size) {}
 
   void OnCreate() override {
     dome_ = &object().AddChild("Dome");

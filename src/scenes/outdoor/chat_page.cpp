@@ -26,15 +26,16 @@ constexpr float kPortrait = 96;
 constexpr float kBubbleText = 44;
 constexpr Color kChildsBubble = Rgb(0xC4ECFF);
 
-// Puts the sheet below the pet on an upright screen. On a wide one it goes beside the pet. The view moves over to
-// make room while the page shows.
+// Puts the sheet below the pet on an upright screen. On a wide one it goes beside the pet. The view moves
+// over to make room while the page shows.
 class SheetPlacer : public Component {
  public:
   void OnFrame() override {
     const Vec2 room = WidgetOf(*this).ParentWidget()->Size();
     const bool wide = room.x > room.y;
     const float shown = object().GetInParents<Group>()->alpha;
-    if (Camera* camera = Camera::Main()) camera->lens_shift = (wide ? Vec2(-kWideSheetShare, 0) : Vec2(0, kUprightLift)) * shown;
+    if (Camera* camera = Camera::Main())
+      camera->lens_shift = (wide ? Vec2(-kWideSheetShare, 0) : Vec2(0, kUprightLift)) * shown;
     if (room == std::exchange(room_, room)) return;
     const Place below = Place::Span({0, 0}, {1, 0.42f}, {kPadding, kPadding, kPadding, 0});
     const Place beside = Place::Span({1 - kWideSheetShare, 0}, {1, 1}, {0, kPadding, kPadding, 330});

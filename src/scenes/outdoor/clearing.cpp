@@ -37,7 +37,7 @@ struct Planted {
 };
 
 // Placed by hand: they frame the pet and leave the ground that its performances use.
-constexpr Planted kPlanted[] = {{kPalm, 0, 2.35f, -3.95f, 4.6f},      {kPalm, 1, -2.9f, -6.2f, 4.4f},
+constexpr Planted kPlanted[] = {{kPalm, 0, 2.35f, -3.95f, 4.6f},     {kPalm, 1, -2.9f, -6.2f, 4.4f},
                                 {kPalm, 2, 4.3f, -8.5f, 3.6f},       {kPalm, 3, -4.6f, -2.4f, 4.2f},
                                 {kTreeFern, 0, 4.2f, -2.4f, 2.9f},   {kRoundTree, 2, -6.4f, -9, 3.8f},
                                 {kRoundTree, 1, 7, -7.5f, 3.9f},     {kCycad, 0, 3.0f, -6.0f, 1.5f},

@@ -71,7 +71,8 @@ Performance Listen() {
                                   .smile = 0.1f,
                                   .brows = 1,
                                   .gaze = {12, 2},
-                                  .left_arm = {80, 40, 35}, .right_arm = {-10, -10, 0},
+                                  .left_arm = {80, 40, 35},
+                                  .right_arm = {-10, -10, 0},
                                   .tail_yaw = 14 * Wave(t, 1.2f),
                                   .tail_lift = 25};
   };
