@@ -56,7 +56,7 @@ TEST_F(Zigzag, ALongDriveSpeedsUpKeepsItsRecordAndPaysOnce) {
   EXPECT_EQ(log_.Errors(), 0);
 }
 
-TEST_F(Zigzag, AnAdPutsTheCarBackOnTheRoadHoweverLateTheTapsWere) {
+TEST_F(Zigzag, AnAdPutsTheCarBackOnTheRoadWhateverIsTappedAfterTheFall) {
   Enter("GameCar", {});
   Play("tap Play");
   TakeCorners(1);

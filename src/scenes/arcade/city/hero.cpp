@@ -93,6 +93,7 @@ void AddCamera(Object& hero) {
   Camera& camera = eye.Add<Camera>();
   camera.field_of_view = 62;
   camera.near_plane = 2;
+  camera.shadows = false;  // they would more than double the cost of a frame; the toys have blob shadows
   eye.Add<minigames::CameraFit>();
   eye.Add<ClearView>();
 }

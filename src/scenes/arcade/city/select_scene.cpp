@@ -76,7 +76,7 @@ void AddBackdrop() {
   MeshBuilder mesh;
   mesh.Add(shapes::Cylinder(2.1f, 0.3f, 0.1f, 36), palette::kPurple)
       .Add(shapes::Cylinder(1.8f, kPodiumHeight, 0.1f, 36), palette::kYellow)
-      .Add(shapes::Plane({80, 3.6f}), Rgb(0x9AA0C8), {.position = {0, 0.01f, 8}});
+      .Add(shapes::Plane({80, 3.6f}), Rgb(0x8792B0), {.position = {0, 0.01f, 8}});
   for (int i = -12; i <= 12; ++i)
     mesh.Add(shapes::Plane({0.9f, 0.2f}), palette::kCream, {.position = {1.8f * i, 0.03f, 8}});
   for (int i = 0; i < 4; ++i) {
@@ -88,7 +88,7 @@ void AddBackdrop() {
   }
   AddMesh(town, "Street", mesh.Build(), {.rim = 0.2f});
 
-  Object& eye = NewObject("Camera").SetPosition({0, 3.9f, -11}).LookAt(2.0f * kUp);
+  Object& eye = NewObject("Camera").SetPosition({0, 3.9f, -11}).LookAt(2.15f * kUp);
   eye.Add<Camera>().field_of_view = 44;
   eye.Add<CameraFit>();
 }

@@ -55,7 +55,7 @@ MeshRef StreetsMesh() {
              {.position = middle - 0.16f * kUp, .scale = {1, 0.05f, 1}});
     for (int yaw = 0; yaw < 360; yaw += 90) AddMarkings(mesh, middle, yaw);
   });
-  return mesh.Add(shapes::Plane(Vec2(2 * kEdge), 8), Rgb(0x9AA0C8), {.position = -0.16f * kUp})
+  return mesh.Add(shapes::Plane(Vec2(2 * kEdge), 8), Rgb(0x8792B0), {.position = -0.16f * kUp})
       .Add(shapes::Plane(Vec2(900), 8), Rgb(0x86D653), {.position = -0.3f * kUp})
       .Build();
 }
@@ -63,7 +63,6 @@ MeshRef StreetsMesh() {
 Scatter& AddScatter(Object& parent, Plant plant, int variant, float draw_distance) {
   Scatter& scatter = parent.Add<Scatter>(PlantMesh(plant, variant, Detail::kFar), PlantMaterial(plant));
   scatter.draw_distance = draw_distance;
-  scatter.casts_shadow = false;
   return scatter;
 }
 
@@ -92,7 +91,7 @@ void AddCountry(Object& country) {
               HeightGradient(Rgb(0x4FBF72), 0, Rgb(0x8ADB70), height), {.position = 230.0f * out});
     clouds.Add(260.0f * out + random.Range(45.0f, 75.0f) * kUp, yaw, random.Range(35.0f, 55.0f));
   }
-  AddMesh(country, "Hills", hills.Build(), {.rim = 0}).casts_shadow = false;
+  AddMesh(country, "Hills", hills.Build(), {.rim = 0});
   AddVolcano(country, {30, 0, 200}, 48);
 }
 
@@ -126,7 +125,7 @@ void AddTownGround() {
   air.fog_end = 460;
 
   Object& ground = NewObject("Ground").SetLayer(kGroundLayer);
-  ground.Add<MeshView>(StreetsMesh(), Material{.rim = 0, .order = 1}).casts_shadow = false;
+  ground.Add<MeshView>(StreetsMesh(), Material{.rim = 0, .order = 1});
   ground.Add<BoxCollider>(Vec3(400, 10, 400), -5.0f * kUp);
   Object& country = NewObject("Country");
   AddCountry(country);
@@ -138,7 +137,7 @@ void AddTownGround() {
 }
 
 void FurnishTown(const ToyBox& toys) {
-  Random random(7);  // the same town every time
+  Random random(12);  // the same town every time
   ForEachBlock([&](Vec3 middle) {
     for (int yaw = 0; yaw < 360; yaw += 90) {
       if (!IsZero(middle)) FurnishLot(toys, middle + Euler(0, yaw, 0) * Vec3(kLot, 0, kLot), random);

@@ -34,6 +34,10 @@ Object& AddPart(Object& whole, MeshRef mesh, Vec3 position = {}) {
   return view.object().SetLocalPosition(position).SetLayer(whole.Layer());
 }
 
+void AddShadow(Object& toy, Vec2 radii) {
+  toy.Add<BlobShadow>(radii).ground_height = [](Vec3) { return 0.0f; };
+}
+
 MeshRef Painted(MeshData shape, Color color, const Placement& placement = {}) {
   return MeshBuilder().Add(std::move(shape), color, placement).Build();
 }
@@ -49,6 +53,7 @@ void Blossom(Vec3 place) {
 Template Building(Architecture style, int paint) {
   return {"Building", [style, mesh = BuildingMesh(style, paint)](Object& object) {
             AddMesh(object, "Mesh", mesh, {.rim = 0.3f});
+object.Add<BlobShadow>(5.6f);
             const float height = mesh->LocalBounds().max.y;
             object.Add<BoxCollider>(Vec3(6, height, 6), height / 2 * kUp);
             DestructibleBuilding& building = object.Add<DestructibleBuilding>();
@@ -79,6 +84,7 @@ Template Car(Color paint) {
             for (const Vec3& axle : kCarAxles) AddPart(object, wheel, axle);
             object.AddChild("VanSmoke").SetLocalPosition({0, 1.7f, 1.2f});
             object.AddChild("Spawners");
+AddShadow(object, {2, 2.9f});
             object.Add<BoxCollider>(Vec3(2.4f, 1.7f, 4), 0.85f * kUp).surface.bounce = 0.3f;
             Body& body = object.Add<Body>();
             body.angular_damping = 1.5f;
@@ -133,7 +139,8 @@ AnimationRef Hopping() {
 Template Person(int variant) {
   return {"Person", [mesh = PersonMesh(variant), hop = Hopping()](Object& object) {
             Object& look = AddPart(object.SetLayer(layer::kHuman), mesh);
-            object.Add<Animator>(hop).speed = Rng().Range(0.8f, 1.3f);
+            AddShadow(object, Vec2(1));
+object.Add<Animator>(hop).speed = Rng().Range(0.8f, 1.3f);
             object.Add<CapsuleCollider>(0.55f, 2.3f, 1.15f * kUp).surface.bounce = 0.5f;
             object.Add<Body>().lock_rotation = Axes::All();
             object.Add<Human>().knocked_out.Subscribe(object, [&object, &look] {
@@ -153,7 +160,8 @@ Template Breakable(std::string name, const char* sound, float radius, std::vecto
   return {std::move(name), [=](Object& object) {
             object.SetLayer(layer::kProps);
             for (const Piece& piece : pieces) AddPart(object, piece.mesh, piece.position);
-            object.Add<CapsuleCollider>(radius, 4, 1.5f * kUp);
+            AddShadow(object, Vec2(1.8f * radius));
+object.Add<CapsuleCollider>(radius, 4, 1.5f * kUp);
             object.Add<Body>().SetKinematic(true);
             Props& prop = object.Add<Props>();
             prop.CollisionSound = Sound(sound);
@@ -197,7 +205,8 @@ template <class Kind>
 Template Loose(std::string name, const char* sound, MeshRef mesh) {
   return {std::move(name), [=](Object& object) {
             AddPart(object.SetLayer(layer::kProps), mesh);
-            object.Add<BoxCollider>(mesh->LocalBounds());
+            AddShadow(object, Vec2(1));
+object.Add<BoxCollider>(mesh->LocalBounds());
             object.Add<Body>();
             object.Add<Kind>().CollisionSound = Sound(sound);
           }};

@@ -63,7 +63,7 @@ Template Car(const Script& acting, bool rolling) {
                         .Add(shapes::Torus(0.42f, 0.1f, 14, 6), Rgb(0x4B4260),
                              {.position = {0, 1.95f, 1.05f}, .euler = {-55, 0, 0}})
                         .Build());
-            Object& driver = car.AddChild("Driver").SetLocalPosition({0, 0.75f, -0.25f});
+            Object& driver = car.AddChild("Driver").SetLocalPosition({0, 0.45f, -0.1f});
             AddFigure(driver.SetLocalScale(kDriverHeight / RigOf(look).height), look, {.blob_shadow = false});
             driver.Add<Animator>(clip).unscaled_time = true;
           }};

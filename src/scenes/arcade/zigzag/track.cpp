@@ -123,8 +123,8 @@ Template Corner() {
   constexpr Plant kTrees[] = {Plant::kRoundTree, Plant::kPalm, Plant::kRoundTree, Plant::kTreeFern};
   return {"Corner", [kTrees, to_right = CornerMesh(90), to_left = CornerMesh(180)](Object& piece) {
             Object& look = Pave(piece.SetTag(kCornerTag), piece.Forward().z > 0 ? to_right : to_left);
-            AddOnlooker(look, {-3, kMeadowLevel, 1.2f});
-            Sow(look, Plant::kBush, {0.6f, kMeadowLevel, 2.4f}, 0.9f);
+            AddOnlooker(look, {-2.4f, kMeadowLevel, 2.4f});
+            Sow(look, Plant::kBush, {1.2f, kMeadowLevel, 3.8f}, 0.9f);
             for (const Vec2& at : {Vec2(-1.8f, 4.6f), Vec2(-5.2f, 2), Vec2(-5.5f, 6.5f)})
               Sow(look, Rng().Pick(kTrees), {at.x, kMeadowLevel, at.y}, 3.2f);
           }};
@@ -175,11 +175,11 @@ Object& AddMeadow() {
 Object& AddStart() {
   Object& start = NewObject("Start").SetPosition(2 * kPiece * kForward);
   Object& look = Pave(start, StartMesh(), 4 * kPiece);
-  AddOnlooker(look, {-2.7f, kMeadowLevel, -3});
+  AddOnlooker(look, {-2.2f, kMeadowLevel, -4.6f});
   AddOnlooker(look, {2.5f, kMeadowLevel, -2.4f});
   Sow(look, Plant::kRoundTree, {4.5f, kMeadowLevel, -4.5f}, 2.8f);
-  for (int i = 0; i < 8; ++i)
-    Sow(look, i % 3 ? Plant::kFlower : Plant::kBush, {i % 2 ? 1.8f : -1.8f, kMeadowLevel, -3.6f - 0.5f * i},
+  for (int i = 0; i < 6; ++i)
+    Sow(look, i % 3 ? Plant::kFlower : Plant::kBush, {i % 2 ? 1.8f : -1.8f, kMeadowLevel, -5.2f - 0.5f * i},
         0.7f);
   return start;
 }

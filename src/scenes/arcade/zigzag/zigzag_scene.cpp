@@ -138,9 +138,9 @@ void AddStartPrompt(QelvGameController& game, Object& canvas) {
   const Hud hud =
       AddHud(anywhere.object(), {.banner = anchor::kTop, .score_icon = {}, .coin_icon = {}, .best_icon = {}});
   OnClick(hud.exit, game, &QelvGameController::ButtonIsExitGame);
-  OnClick(AddPlayButton(hud.root, Place::At(anchor::kBottom, {0, 150}, Vec2(250))), game,
+  OnClick(AddPlayButton(hud.root, Place::At(anchor::kBottom, {0, 90}, Vec2(250))), game,
           &QelvGameController::Unpause);
-  theme::Headline(hud.root, "Prompt", Place::Bottom(100, 36), "TAP TO START", 64)
+  theme::Headline(hud.root, "Prompt", Place::Top(110, 40, 170), "TAP TO START", 64)
       .object()
       .Add<QelvTextByPlatform>();
 }
