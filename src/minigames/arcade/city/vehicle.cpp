@@ -6,6 +6,7 @@
 #include "minigames/arcade/city/destructible.h"
 #include "minigames/arcade/city/extensions.h"
 #include "minigames/arcade/city/loader.h"
+#include "platform/render/mesh_view.h"
 
 namespace minigames::DestroySpace {
 
@@ -40,7 +41,7 @@ void Vehicle::Kill(const ProjectileData& aProjectileData) {
       BreakIntoDebris(object(), {.strength = aProjectileData.strength, .surface = surface});
   for (Object* piece : pieces) {
     piece->SetParent(Service<DestructibleManager>().debrisHolder);
-    if (scorched) piece->Get<View>()->material = *scorched;
+    if (scorched) piece->Get<MeshView>()->material = *scorched;
   }
 
   Loader::LoadEffect("ExplosionDeluxe", object().Position(), true);

@@ -131,7 +131,7 @@ void Build() {
 
   Object& root = NewObject("Game");
   root.Add<AudioManager>().AudioSet = root.Add<Speaker>();
-  root.Get<Speaker>()->volume = 0.8f;
+  root.Get<Speaker>()->volume = 0.6f;  // a crash sets off many sounds at once
   puzzles::AddMusic(root, kMusic);
   UIDestroyScene& game = root.Add<UIDestroyScene>();
   game.ClickAudio = art::Sound("click");

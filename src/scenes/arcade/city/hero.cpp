@@ -37,7 +37,7 @@ class ClearView : public Component {
     for (const float side : {-1.5f, 1.5f}) {
       const Vec3 body = hero.Position() + 1.5f * kUp + side * hero.Right() - kGirth * hero.Forward();
       const auto hit = Linecast(object().Position(), body, {.layers = LayerMask::Of(layer::kBuildings)});
-      if (hit) SetOpacity(*faded_.emplace_back(hit->HitObject().GetInChildren<View>()), 0.3f);
+      if (hit) SetOpacity(*faded_.emplace_back(hit->HitObject().GetInChildren<MeshView>()), 0.3f);
     }
   }
 
