@@ -60,7 +60,9 @@ void BuildCoinPopUp(Object& pop_up) {
   pop_up.Add<Widget>().SetPlace(Place::At(anchor::kTopRight, {}, {}));
   pop_up.Add<TimedRemoval>(kSeconds);
   Object& badge =
-      AddWidget(pop_up, "Badge", Place::Sized(260, 130, {Rng().Range(-330.0f, -20.0f), Rng().Range(-420.0f, -200.0f)})).object();
+      AddWidget(pop_up, "Badge",
+                Place::Sized(260, 130, {Rng().Range(-330.0f, -20.0f), Rng().Range(-420.0f, -200.0f)}))
+          .object();
   theme::Illustration(badge, "Coin", Place::At(anchor::kLeft, {}, Vec2(125)), Icon("coin"));
   theme::Headline(badge, "Amount", Place::At(anchor::kRight, {}, Vec2(135)),
                   fmt::format("+{}", MissionManager::kCoins), 96)

@@ -37,6 +37,7 @@ ParticleRecipe Jet() {
   jet.speed = {5, 6.5f};
   jet.spread = 9;
   jet.area = {};
+  jet.size = {0.22f, 0.42f};
   return jet;
 }
 
@@ -63,7 +64,7 @@ ParticleRecipe Thinned(Effect effect, int burst) {
 void OfferEffects() {
   ParticleRecipe smoke = EffectRecipe(Effect::kSmoke);
   smoke.life = {1.4f, 2};
-  Offer("Water_Prefab", {{Jet(), 2}});
+  Offer("Water_Prefab", {{Jet(), 2.2f}});
   Offer("ExplosionSmall_Prefab", {{Thinned(Effect::kDust, 3), 2.5f}, {Thinned(Effect::kStars, 3), 2.5f}});
   Offer("ExplosionDeluxe_Prefab", {{EffectRecipe(Effect::kDust), 4},
                                    {EffectRecipe(Effect::kConfetti), 3},

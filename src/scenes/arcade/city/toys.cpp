@@ -53,7 +53,7 @@ void Blossom(Vec3 place) {
 Template Building(Architecture style, int paint) {
   return {"Building", [style, mesh = BuildingMesh(style, paint)](Object& object) {
             AddMesh(object, "Mesh", mesh, {.rim = 0.3f});
-object.Add<BlobShadow>(5.6f);
+            object.Add<BlobShadow>(5.6f);
             const float height = mesh->LocalBounds().max.y;
             object.Add<BoxCollider>(Vec3(6, height, 6), height / 2 * kUp);
             DestructibleBuilding& building = object.Add<DestructibleBuilding>();
@@ -84,7 +84,7 @@ Template Car(Color paint) {
             for (const Vec3& axle : kCarAxles) AddPart(object, wheel, axle);
             object.AddChild("VanSmoke").SetLocalPosition({0, 1.7f, 1.2f});
             object.AddChild("Spawners");
-AddShadow(object, {2, 2.9f});
+            AddShadow(object, {2, 2.9f});
             object.Add<BoxCollider>(Vec3(2.4f, 1.7f, 4), 0.85f * kUp).surface.bounce = 0.3f;
             Body& body = object.Add<Body>();
             body.angular_damping = 1.5f;
@@ -140,7 +140,7 @@ Template Person(int variant) {
   return {"Person", [mesh = PersonMesh(variant), hop = Hopping()](Object& object) {
             Object& look = AddPart(object.SetLayer(layer::kHuman), mesh);
             AddShadow(object, Vec2(1));
-object.Add<Animator>(hop).speed = Rng().Range(0.8f, 1.3f);
+            object.Add<Animator>(hop).speed = Rng().Range(0.8f, 1.3f);
             object.Add<CapsuleCollider>(0.55f, 2.3f, 1.15f * kUp).surface.bounce = 0.5f;
             object.Add<Body>().lock_rotation = Axes::All();
             object.Add<Human>().knocked_out.Subscribe(object, [&object, &look] {
@@ -161,7 +161,7 @@ Template Breakable(std::string name, const char* sound, float radius, std::vecto
             object.SetLayer(layer::kProps);
             for (const Piece& piece : pieces) AddPart(object, piece.mesh, piece.position);
             AddShadow(object, Vec2(1.8f * radius));
-object.Add<CapsuleCollider>(radius, 4, 1.5f * kUp);
+            object.Add<CapsuleCollider>(radius, 4, 1.5f * kUp);
             object.Add<Body>().SetKinematic(true);
             Props& prop = object.Add<Props>();
             prop.CollisionSound = Sound(sound);
@@ -206,7 +206,7 @@ Template Loose(std::string name, const char* sound, MeshRef mesh) {
   return {std::move(name), [=](Object& object) {
             AddPart(object.SetLayer(layer::kProps), mesh);
             AddShadow(object, Vec2(1));
-object.Add<BoxCollider>(mesh->LocalBounds());
+            object.Add<BoxCollider>(mesh->LocalBounds());
             object.Add<Body>();
             object.Add<Kind>().CollisionSound = Sound(sound);
           }};

@@ -1,16 +1,18 @@
-#include "scenes/puzzles/puzzle_test.h"
+#include "platform/core.h"
+#include "platform/scene/scenes.h"
+#include "scenes/play_test.h"
 
 namespace {
 
-class PuzzleMonkey : public testing_support::PlayTest, public testing::WithParamInterface<std::string> {};
+class GameMonkey : public testing_support::PlayTest, public testing::WithParamInterface<std::string> {};
 
-INSTANTIATE_TEST_SUITE_P(Scenes, PuzzleMonkey,
+INSTANTIATE_TEST_SUITE_P(Scenes, GameMonkey,
                          testing::Values("GameDrawLine", "GameMath", "Game2048", "GameMemory", "GameMole",
-                                         "GameJump"),
+                                         "GameJump", "GameCar", "SelectScene", "DestroyScene"),
                          [](const auto& info) { return info.param; });
 
 // The monkey soon finds the way out, so it is put back each time.
-TEST_P(PuzzleMonkey, TwoMinutesOfRandomPlayLogNoError) {
+TEST_P(GameMonkey, TwoMinutesOfRandomPlayLogNoError) {
   Launch();
   while (platform::Time::RealNow() < 120) {
     if (platform::Service<platform::Scenes>().CurrentName() != GetParam()) Play("load " + GetParam());
