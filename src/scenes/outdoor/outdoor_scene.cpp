@@ -6,6 +6,7 @@
 #include "scenes/outdoor/hub.h"
 #include "scenes/outdoor/pet/pet_builder.h"
 #include "scenes/outdoor/stage.h"
+#include "scenes/walk/walk_sounds.h"
 
 namespace scenes {
 namespace {
@@ -17,6 +18,7 @@ std::string ChosenPet() { return Service<Settings>().Get("pet"); }
 void BuildOutDoor() {
   Object& camera = outdoor::AddStageCamera();
   outdoor::BuildClearing();
+  AddSoundPlayer();
   const Chat chat = BuildChat();
   const outdoor::Pet pet = outdoor::BuildPet(ChosenPet(), camera, *chat.repeat.AudioSoucePlay);
   BuildHub(chat, pet.controller, pet.action_icons);

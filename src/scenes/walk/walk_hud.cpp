@@ -35,11 +35,11 @@ void AddBars(UIWalkScene& hud, Object& area, bool with_water) {
   hud.PlayerLevel =
       theme::Headline(*hud.PlayerExp->object().Parent(), "Level", Place::Fill({50, 4, 20, 4}), "", 40);
   if (with_water) {
-    hud.PlayerWater = theme::ProgressBar(area, "Thirst", Place::At(anchor::kTopLeft, {500, -150}, {240, 50}),
+    hud.PlayerWater = theme::ProgressBar(area, "Thirst", Place::At(anchor::kTopLeft, {500, -150}, {215, 50}),
                                          palette::kBlue, Icon("water_drop"));
   }
   hud.CoinText =
-      theme::Counter(area, "Coins", Place::At(anchor::kTopLeft, {470, -34}, {270, 88}), Icon("coin"));
+      theme::Counter(area, "Coins", Place::At(anchor::kTopLeft, {470, -34}, {250, 88}), Icon("coin"));
 }
 
 // The land from above, with its water.
@@ -83,7 +83,7 @@ class MenuPlacer : public Component {
 };
 
 void AddMenu(UIWalkScene& hud, Object& area, world::UIWeather& weather) {
-  Object& menu = AddColumn(area, "Menu", Place::Fill(), 16);
+  Object& menu = AddColumn(area, "Menu", Place::Fill(), 10);
   menu.Add<MenuPlacer>();
   const auto button = [&](const char* name, const char* icon, Color color, std::function<void()> call) {
     theme::IconButton(menu, name, theme::kSmall, Icon(icon), color).clicked.Subscribe(hud, std::move(call));

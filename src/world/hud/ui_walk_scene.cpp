@@ -122,6 +122,8 @@ void UIWalkScene::ClearPanels() {
       ShowQuest(false);
     } else if (name == "Panel_Weather") {
       for (Object* page : child->Children()) page->SetActive(false);
+      // The weather page's ad would otherwise stay over the controls.
+      if (app::MobileAdsManager::Instance) app::MobileAdsManager::Instance->HideNativeAd();
     } else {
       child->SetActive(false);
     }
