@@ -7,13 +7,13 @@
 #include "platform/physics/collider.h"
 #include "platform/render/render.h"
 #include "scenes/arcade/melon.h"
-#include "scenes/puzzles/common/dressing.h"
+#include "scenes/games/dressing.h"
 
 namespace scenes::blocks {
 
 using namespace minigames::blocks;
 using namespace platform;
-using puzzles::Buddy;
+using games::Buddy;
 
 namespace {
 
@@ -60,13 +60,13 @@ Object& AddFruit(Object& graphics, int kind) {
 
 void Feed(Object& fruit, Buddy& eater) {
   constexpr float kSeconds = 0.32f;
-  puzzles::Burst(art::Effect::kStars, fruit.Position(), 1.3f);
+  games::Burst(art::Effect::kStars, fruit.Position(), 1.3f);
   fruit.SetParent(nullptr);
   TweenScale(fruit, fruit.LocalScale() * 0.45f, kSeconds).Easing(Ease::kInQuad);
   TweenPosition(fruit, eater.Head() + Vec3(0, 0.1f, -0.9f), kSeconds)
       .Easing(Ease::kInQuad)
       .OnComplete(fruit, [&fruit] {
-        puzzles::PlaySound("munch", 1, 0.6f);
+        games::PlaySound("munch", 1, 0.6f);
         fruit.Destroy();
       });
   eater.Nod();
@@ -94,7 +94,7 @@ Template StoneBlock(int kind, Buddy& eater) {
             AddMesh(graphics, "Pebbles", mesh, {.rim = 0});
             block.mistaken.Subscribe(graphics, [&graphics, &eater] {
               TweenShake(graphics, 0.5f, {.strength = 0.15f});
-              puzzles::Burst(art::Effect::kDust, graphics.Position(), 1);
+              games::Burst(art::Effect::kDust, graphics.Position(), 1);
               eater.Oops();
             });
           }};

@@ -7,9 +7,9 @@
 #include "minigames/common/hand_hint.h"
 #include "platform/render/render.h"
 #include "scenes/arcade/blocks/block_art.h"
-#include "scenes/puzzles/common/dressing.h"
-#include "scenes/puzzles/common/result.h"
-#include "scenes/puzzles/common/setting.h"
+#include "scenes/games/dressing.h"
+#include "scenes/games/result.h"
+#include "scenes/games/setting.h"
 
 namespace scenes::blocks {
 
@@ -33,16 +33,16 @@ void AddSetting() {
   constexpr float kDrop = 0.3f;
   camera.lens_shift = {0, -kDrop};
   object.Move(-kUp * kDrop * 6.4f).Add<CameraFit>();
-  puzzles::AddMusic(object, "music_jungle");
+  games::AddMusic(object, "music_jungle");
 
-  const puzzles::Setting& jungle = puzzles::Jungle();
+  const games::Setting& jungle = games::Jungle();
   Object& country = NewObject("Country").SetPosition(kUp * kGround);
-  puzzles::AddCountry(country, jungle);
-  puzzles::PlantAt(country, jungle.trees, {{-5.2f, 7, 1}, {5.6f, 9, 1.2f}, {-9, 3, 0.9f}, {9, 4, 0.9f}});
-  puzzles::PlantAt(
+  games::AddCountry(country, jungle);
+  games::PlantAt(country, jungle.trees, {{-5.2f, 7, 1}, {5.6f, 9, 1.2f}, {-9, 3, 0.9f}, {9, 4, 0.9f}});
+  games::PlantAt(
       country, jungle.shrubs,
       {{-2.9f, -0.8f, 1}, {3, -0.6f, 1}, {-3.6f, 6, 1.3f}, {3.4f, 7, 1.3f}, {-6, 0, 1.3f}, {6.4f, 0, 1.3f}});
-  puzzles::PlantAt(
+  games::PlantAt(
       country, jungle.trinkets,
       {{-1.9f, -2.4f, 1}, {-1.5f, 1, 1}, {2, -2.2f, 1.3f}, {1.7f, 2, 1}, {-4.6f, -2, 1}, {4.8f, -2, 1}});
   AddRack(kGround);
@@ -86,7 +86,7 @@ void AddPlayScreen(Object& canvas, BlockManager& game, rocket::ButtonLoadScene& 
 }
 
 void AddResultScreen(Object& canvas, BlockManager& game, rocket::ButtonLoadScene& loader) {
-  const ResultPanel result = puzzles::AddPuzzleResult(canvas, kHero);
+  const ResultPanel result = games::AddGameResult(canvas, kHero);
   result.coins.object().Parent()->SetActive(false);
   game.TotalScore.Subscribe(result.root, [result](int points) { ShowNumber(&result.score, points); });
   game.UpdateBestScore.Subscribe(result.root, [result](int points) { ShowNumber(&result.best, points); });
@@ -101,7 +101,7 @@ void Build() {
   Time::SetScale(1);
   AddSetting();
   Object& stand = NewObject("Hero").SetPosition({0, kGround, -0.6f}).SetRotation(Euler(0, 188, 0));
-  puzzles::Buddy& hero = puzzles::AddBuddy(stand, art::FindLook(kHero, art::Quality::kPet), 2.5f);
+  games::Buddy& hero = games::AddBuddy(stand, art::FindLook(kHero, art::Quality::kPet), 2.5f);
 
   BlockManager& game = NewObject("BlockCreator").Add<BlockManager>();
   game.colors = {Rgb(0x7CD0FA), Rgb(0x8FE0F0), Rgb(0xFFC9A0), Rgb(0xD9B3FF)};
@@ -109,8 +109,8 @@ void Build() {
   game.twitter_share = NewObject("TwitterShare").Add<rocket::ShareTwitter>();
   game.CurrentPoints.Subscribe(hero, [&hero](int points) {
     if (points % kPointsPerCheer != 0) return;
-    puzzles::Burst(art::Effect::kHearts, hero.Head(), 1.6f);
-    puzzles::PlaySound("yum");
+    games::Burst(art::Effect::kHearts, hero.Head(), 1.6f);
+    games::PlaySound("yum");
   });
   AddBlocks(game, hero);
 
@@ -125,6 +125,6 @@ void Build() {
 
 }  // namespace
 
-SceneRecipe BlocksScene() { return puzzles::RecipeOf(Build, {.pets = {kHero}, .sounds = {"music_jungle"}}); }
+SceneRecipe BlocksScene() { return games::RecipeOf(Build, {.pets = {kHero}, .sounds = {"music_jungle"}}); }
 
 }  // namespace scenes::blocks

@@ -4,7 +4,7 @@
 #include "platform/physics/physics.h"
 #include "platform/render/render.h"
 #include "scenes/arcade/breaker/board.h"
-#include "scenes/puzzles/common/dressing.h"
+#include "scenes/games/dressing.h"
 
 namespace scenes::breaker {
 
@@ -103,7 +103,7 @@ void AddPlants(Object& beach) {
   int variant = 0;
   for (const auto& [plant, x, z, height] : kSpots) {
     for (const float side : {-1.0f, 1.0f}) {
-      puzzles::AddShadedPlant(beach, plant, {side * x, -0.1f, z + 2 * side}, height, variant++);
+      games::AddShadedPlant(beach, plant, {side * x, -0.1f, z + 2 * side}, height, variant++);
     }
   }
 }

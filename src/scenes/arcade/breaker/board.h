@@ -1,7 +1,7 @@
 #pragma once
 
 #include "minigames/arcade/breaker/pieces.h"
-#include "scenes/puzzles/common/buddy.h"
+#include "scenes/games/buddy.h"
 
 namespace scenes::breaker {
 
@@ -15,6 +15,6 @@ inline constexpr float kPlayHeight = 1.8f;  // of everything that meets the ball
 void AddBeach();
 
 // The paddle, the first ball and the blocks. Points and coins fly over `canvas`.
-minigames::breaker::Paddle& AddPieces(platform::Object& canvas, puzzles::Buddy& hero);
+minigames::breaker::Paddle& AddPieces(platform::Object& canvas, games::Buddy& hero);
 
 }  // namespace scenes::breaker

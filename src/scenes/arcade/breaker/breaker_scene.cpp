@@ -7,8 +7,8 @@
 #include "minigames/common/hand_hint.h"
 #include "platform/render/render.h"
 #include "scenes/arcade/breaker/board.h"
-#include "scenes/puzzles/common/dressing.h"
-#include "scenes/puzzles/common/result.h"
+#include "scenes/games/dressing.h"
+#include "scenes/games/result.h"
 
 namespace scenes::breaker {
 
@@ -50,7 +50,7 @@ void AddCamera() {
 }
 
 // In a swimming ring, and tipped back to show its face to the camera.
-puzzles::Buddy& AddHero(Object& swimmer) {
+games::Buddy& AddHero(Object& swimmer) {
   Object& tipped = swimmer.AddChild("Tipped").SetLocalRotation(Euler(32, 0, 0));
   const auto stripes = [](Vec3 at, Vec3) {
     return std::sin(4 * std::atan2(at.x, at.z)) > 0 ? Rgb(0xFF85B5) : kWhite;
@@ -58,8 +58,8 @@ puzzles::Buddy& AddHero(Object& swimmer) {
   AddMesh(tipped, "Ring",
           MeshBuilder().Add(shapes::Torus(4.3f, 1.5f, 48), stripes, {.position = {0, 3.6f, 0}}).Build(),
           {.gloss = 0.5f});
-  return puzzles::AddBuddy(tipped.AddChild("Hero").SetLocalRotation(Euler(0, 180, 0)),
-                           art::FindLook(kHero, art::Quality::kPet), 15);
+  return games::AddBuddy(tipped.AddChild("Hero").SetLocalRotation(Euler(0, 180, 0)),
+                         art::FindLook(kHero, art::Quality::kPet), 15);
 }
 
 void AddHint(Object& canvas, GameBreakManager& game, Paddle& paddle) {
@@ -90,7 +90,7 @@ void AddScreens(Object& canvas, GameBreakManager& game) {
   OnClick(question.yes, game, &GameBreakManager::ButtonYes);
   OnClick(question.no, game, &GameBreakManager::ButtonNo);
 
-  const ResultPanel result = puzzles::AddPuzzleResult(canvas, kHero, 0, "");
+  const ResultPanel result = games::AddGameResult(canvas, kHero, 0, "");
   game._objresult = result.root;
   game.FeedbackText = result.title;
   game.win_you_score = result.score;
@@ -115,7 +115,7 @@ void Build() {
 
   Object& canvas = NewCanvas();
   Object& swimmer = NewObject("Swimmer").SetPosition({0, -0.5f, -43});
-  puzzles::Buddy& hero = AddHero(swimmer);
+  games::Buddy& hero = AddHero(swimmer);
   Paddle& paddle = AddPieces(canvas, hero);
   swimmer.Add<Swimmer>().paddle = paddle.object();
   game.state_changed.Subscribe(hero, [&hero](GameState state) {
@@ -128,6 +128,6 @@ void Build() {
 
 }  // namespace
 
-SceneRecipe BreakerScene() { return puzzles::RecipeOf(Build, {.pets = {kHero}, .sounds = {"music_bounce"}}); }
+SceneRecipe BreakerScene() { return games::RecipeOf(Build, {.pets = {kHero}, .sounds = {"music_bounce"}}); }
 
 }  // namespace scenes::breaker

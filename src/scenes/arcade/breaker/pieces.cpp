@@ -12,14 +12,14 @@
 #include "platform/render/render.h"
 #include "scenes/arcade/breaker/board.h"
 #include "scenes/arcade/melon.h"
-#include "scenes/puzzles/common/dressing.h"
+#include "scenes/games/dressing.h"
 
 namespace scenes::breaker {
 
 using namespace minigames::breaker;
 using namespace platform;
 using art::Effect;
-using puzzles::Burst;
+using games::Burst;
 
 namespace {
 
@@ -85,7 +85,7 @@ void BuildBall(Object& object) {
                                        .colors = {Rgb(0xFF9A2E, 0.6f)}});
   object.Add<Ball>().lost.Subscribe(object, [&object] {
     Burst(Effect::kSplash, object.Position(), 7);
-    puzzles::PlaySound("splash");
+    games::PlaySound("splash");
   });
 }
 
@@ -105,7 +105,7 @@ PowerUpBase& AddPower(Object& object, char kind) {
   return grow;
 }
 
-void BuildPowerUp(Object& object, char kind, Handle<puzzles::Buddy> hero) {
+void BuildPowerUp(Object& object, char kind, Handle<games::Buddy> hero) {
   constexpr float kRadius = 3.6f;
   // It reaches well ahead, so that an extra ball appears in front of the paddle and not inside it.
   object.Add<BoxCollider>(Vec3(2 * kRadius, 4, kRadius), Vec3(0, 0, -kRadius / 2)).trigger = true;
@@ -113,7 +113,7 @@ void BuildPowerUp(Object& object, char kind, Handle<puzzles::Buddy> hero) {
   object.Add<Speaker>();
   Object& look = object.AddChild("Bubble").SetLocalPosition(2.0f * kUp);
   const std::pair<TextureRef, float> layers[] = {{Texture::FromAsset("effects/dot.svg", 128), 2.1f},
-                                                 {puzzles::Drawing(PictureOf(kind), 128), 1.5f}};
+                                                 {games::Drawing(PictureOf(kind), 128), 1.5f}};
   for (int order = 1; const auto& [texture, size] : layers) {
     SpriteView& sprite = look.Add<SpriteView>(texture, Vec2(size * kRadius));
     sprite.faces_camera = true;
@@ -131,11 +131,10 @@ void BuildPowerUp(Object& object, char kind, Handle<puzzles::Buddy> hero) {
   });
 }
 
-Template DropOf(char kind, puzzles::Buddy& hero) {
+Template DropOf(char kind, games::Buddy& hero) {
   if (PictureOf(kind)) {
-    return {"PowerUp", [kind, hero = Handle<puzzles::Buddy>(hero)](Object& object) {
-              BuildPowerUp(object, kind, hero);
-            }};
+    return {"PowerUp",
+            [kind, hero = Handle<games::Buddy>(hero)](Object& object) { BuildPowerUp(object, kind, hero); }};
   }
   return {"Glitter", [](Object& object) {
             object.SetLocalScale(5).Add<Particles>(art::EffectRecipe(Effect::kSparkles));
@@ -159,10 +158,10 @@ void Shatter(Vec3 position, Color color) {
   ParticleRecipe crumbs = art::EffectRecipe(Effect::kStars);
   crumbs.colors = {color, color, kWhite};
   PlayEffect(crumbs, position + 2.0f * kUp, 6);
-  puzzles::PlaySound("pop");
+  games::PlaySound("pop");
 }
 
-void AddBlock(Object& object, char kind, Color color, Object& canvas, puzzles::Buddy& hero) {
+void AddBlock(Object& object, char kind, Color color, Object& canvas, games::Buddy& hero) {
   static const MeshRef mesh =
       MeshBuilder()
           .Add(shapes::RoundedBox(kBlockSize, 0.9f), HeightGradient(kWhite.Shaded(0.7f), -1.5f, kWhite, 1.2f))
@@ -175,7 +174,7 @@ void AddBlock(Object& object, char kind, Color color, Object& canvas, puzzles::B
   if (const char* picture = PictureOf(kind)) {
     object.AddChild("Picture")
         .SetLocalPose({0, kBlockSize.y / 2 + 0.25f, 0}, Euler(90, 0, 0), Vec3(1))
-        .Add<SpriteView>(puzzles::Drawing(picture, 128), Vec2(4.4f, 4.8f));
+        .Add<SpriteView>(games::Drawing(picture, 128), Vec2(4.4f, 4.8f));
   }
   object.Add<Speaker>();
   object.Add<PlaySoundOnHit_Pitch>().Sound = art::Sound("brick");
@@ -194,7 +193,7 @@ void AddBlock(Object& object, char kind, Color color, Object& canvas, puzzles::B
   });
 }
 
-void AddBlocks(Object& canvas, puzzles::Buddy& hero) {
+void AddBlocks(Object& canvas, games::Buddy& hero) {
   const StateGraphRef graph = BlockGraph();
   for (int row = 0; row < std::ssize(kLayout); ++row) {
     const int columns = kLayout[row].size();
@@ -232,7 +231,7 @@ void AddFloats() {
 }
 
 // A slice of watermelon, whose arch lets the player aim.
-Paddle& AddPaddle(puzzles::Buddy& hero) {
+Paddle& AddPaddle(games::Buddy& hero) {
   Object& object = NewObject("Paddle").SetPosition({0, kPlayHeight, kPaddleZ});
   Object& slice =
       AddMesh(object, "Melon", Mesh::Make(MelonSlice(kPaddleHalfWidth, kPaddleArch, kPaddleThickness)),
@@ -264,7 +263,7 @@ Paddle& AddPaddle(puzzles::Buddy& hero) {
   object.Add<Speaker>();
   object.Add<PlaySoundOnHit_Simple>().Sound = art::Sound("boing");
   object.Add<OnHit>([&slice, &hero] {
-    puzzles::Pop(slice, 0.8f);
+    games::Pop(slice, 0.8f);
     hero.Nod();
   });
   return object.Add<Paddle>();
@@ -272,7 +271,7 @@ Paddle& AddPaddle(puzzles::Buddy& hero) {
 
 }  // namespace
 
-Paddle& AddPieces(Object& canvas, puzzles::Buddy& hero) {
+Paddle& AddPieces(Object& canvas, games::Buddy& hero) {
   AddBlocks(canvas, hero);
   AddFloats();
   BuildBall(NewObject("Ball").SetPosition({0, kPlayHeight, kPaddleZ + kPaddleArch + kBallRadius + 0.4f}));

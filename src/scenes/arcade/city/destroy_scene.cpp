@@ -15,8 +15,8 @@
 #include "scenes/arcade/city/city_scenes.h"
 #include "scenes/arcade/city/hero.h"
 #include "scenes/arcade/city/parts.h"
-#include "scenes/puzzles/common/dressing.h"
-#include "scenes/puzzles/common/result.h"
+#include "scenes/games/dressing.h"
+#include "scenes/games/result.h"
 
 namespace scenes::city {
 
@@ -116,7 +116,7 @@ void AddInterface(UIDestroyScene& game, PlayerMove& hero) {
   pause.sounds = paused.resume.sounds = false;  // the game clicks for these
 
   const ResultPanel over =
-      puzzles::AddPuzzleResult(canvas, HeroLook().name, UISelect::Chosen() - 1, "win", Icon("coin"));
+      games::AddGameResult(canvas, HeroLook().name, UISelect::Chosen() - 1, "win", Icon("coin"));
   game.OverPanel = over.root;
   tally.earned = over.score;
   over.coins.object().Parent()->SetActive(false);
@@ -134,7 +134,7 @@ void Build() {
   Object& root = NewObject("Game");
   root.Add<AudioManager>().AudioSet = root.Add<Speaker>();
   root.Get<Speaker>()->volume = 0.6f;  // a crash sets off many sounds at once
-  puzzles::AddMusic(root, kMusic);
+  games::AddMusic(root, kMusic);
   UIDestroyScene& game = root.Add<UIDestroyScene>();
   game.ClickAudio = art::Sound("click");
 

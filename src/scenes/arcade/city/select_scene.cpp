@@ -13,9 +13,9 @@
 #include "scenes/arcade/city/city_scenes.h"
 #include "scenes/arcade/city/parts.h"
 #include "scenes/arcade/toy_car.h"
-#include "scenes/puzzles/common/buddy.h"
-#include "scenes/puzzles/common/dressing.h"
-#include "scenes/puzzles/common/setting.h"
+#include "scenes/games/buddy.h"
+#include "scenes/games/dressing.h"
+#include "scenes/games/setting.h"
 
 namespace scenes::city {
 
@@ -24,7 +24,7 @@ using namespace platform;
 using namespace art;
 using namespace minigames;
 using DestroySpace::UISelect;
-using puzzles::Buddy;
+using games::Buddy;
 
 namespace {
 
@@ -60,7 +60,7 @@ class Wardrobe : public Component {
 
 void AddBackdrop() {
   Object& town = NewObject("Town");
-  puzzles::AddCountry(town, puzzles::Orchard());
+  games::AddCountry(town, games::Orchard());
   constexpr Architecture kRow[] = {Architecture::kFlats, Architecture::kCottage, Architecture::kClockTower,
                                    Architecture::kShop};
   for (int i = 0; i < 9; ++i) {
@@ -68,9 +68,8 @@ void AddBackdrop() {
     AddMesh(town, "Building", BuildingMesh(kRow[(i + 3) % 4], i), {.rim = 0.3f})
         .object()
         .SetLocalPose({x, 0, 13 + i % 2}, Euler(0, 14, 0), Vec3(0.5f));
-    puzzles::AddShadedPlant(town, Plant::kBush, {x + 2, 0, 11}, 0.9f, i);
-    puzzles::AddShadedPlant(town, Plant::kFlower, {1.5f * (i - 4), 0, 3.6f - 0.35f * std::abs(i - 4)}, 0.7f,
-                            i);
+    games::AddShadedPlant(town, Plant::kBush, {x + 2, 0, 11}, 0.9f, i);
+    games::AddShadedPlant(town, Plant::kFlower, {1.5f * (i - 4), 0, 3.6f - 0.35f * std::abs(i - 4)}, 0.7f, i);
   }
 
   MeshBuilder mesh;
@@ -95,15 +94,15 @@ void AddBackdrop() {
 
 void AddPreview(UISelect& ui) {
   Object& pet = NewObject("Preview").SetPosition(kPodiumHeight * kUp).SetRotation(Euler(0, 205, 0));
-  Buddy& buddy = puzzles::AddBuddy(pet, HeroLook(), kPetHeight);
+  Buddy& buddy = games::AddBuddy(pet, HeroLook(), kPetHeight);
   const Figure& figure = *pet.Get<Figure>();
   OfferSkins(figure);
   ui.Render = figure.BodyView();
   const auto react = [&](Event<>& event, void (Buddy::*act)(), Effect effect, const char* sound) {
     event.Subscribe(buddy, [&buddy, act, effect, sound] {
       (buddy.*act)();
-      puzzles::Burst(effect, buddy.Head(), 1.6f);
-      puzzles::PlaySound(sound);
+      games::Burst(effect, buddy.Head(), 1.6f);
+      games::PlaySound(sound);
     });
   };
   react(ui.stepped, &Buddy::Hop, Effect::kSparkles, "sparkle");
@@ -193,7 +192,7 @@ void Build() {
   UISelect& ui = root.Add<UISelect>();
   ui.AudioSet = root.Add<Speaker>();
   ui.ClickClip = Sound("click");
-  puzzles::AddMusic(root, "music_stomp");
+  games::AddMusic(root, "music_stomp");
   AddBackdrop();
   AddPreview(ui);
   AddInterface(ui);

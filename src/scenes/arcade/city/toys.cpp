@@ -9,7 +9,7 @@
 #include "platform/render/render.h"
 #include "scenes/arcade/city/parts.h"
 #include "scenes/arcade/toy_car.h"
-#include "scenes/puzzles/common/dressing.h"
+#include "scenes/games/dressing.h"
 
 namespace scenes::city {
 
@@ -20,8 +20,8 @@ using namespace platform;
 
 using namespace art;
 using namespace minigames::DestroySpace;
-using puzzles::Burst;
-using puzzles::PlaySound;
+using games::Burst;
+using games::PlaySound;
 
 namespace {
 
@@ -46,7 +46,7 @@ MeshRef Painted(MeshData shape, Color color, const Placement& placement = {}) {
 void Blossom(Vec3 place) {
   Object& bed = NewObject("FlowerBed").SetPosition(Flat(place)).SetLocalScale(0);
   for (int i = 0; i < 5; ++i)
-    puzzles::AddShadedPlant(bed, Plant::kFlower, Euler(0, 72 * i, 0) * (1.9f * kForward), 2.2f, i);
+    games::AddShadedPlant(bed, Plant::kFlower, Euler(0, 72 * i, 0) * (1.9f * kForward), 2.2f, i);
   TweenScale(bed, Vec3(1), 0.6f).Delay(2).Easing(Ease::kOutBack);
 }
 

@@ -7,7 +7,7 @@
 #include "minigames/arcade/rocket/gui_manager.h"
 #include "minigames/arcade/rocket/obstacle_creator.h"
 #include "minigames/arcade/rocket/ship_controller.h"
-#include "scenes/puzzles/common/buddy.h"
+#include "scenes/games/buddy.h"
 
 namespace scenes::rocket {
 
@@ -23,7 +23,7 @@ inline constexpr std::array kGasIds = {"GAS_1", "GAS_2", "GAS_3"};
 inline constexpr std::array kMagnetIds = {"MAGNET_1", "MAGNET_2", "MAGNET_3"};
 
 // The rocket with its pilot and the parts that are equipped, about three units tall round the origin.
-puzzles::Buddy& AddRocketModel(platform::Object& object);
+games::Buddy& AddRocketModel(platform::Object& object);
 
 // The launch site, and the clouds, stars and planets behind the shaft.
 void AddSky();

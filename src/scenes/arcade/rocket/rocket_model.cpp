@@ -74,7 +74,7 @@ void AddUpgrades(Object& model, const std::array<const char*, 3>& ids, MeshRef (
 
 }  // namespace
 
-puzzles::Buddy& AddRocketModel(Object& object) {
+games::Buddy& AddRocketModel(Object& object) {
   static const MeshRef hull = Hull();
   static const MeshRef dome =
       MeshBuilder().Add(shapes::Sphere(kDomeRadius, 24), kWhite, {.position = {0, kDomeY, 0}}).Build();
@@ -86,7 +86,7 @@ puzzles::Buddy& AddRocketModel(Object& object) {
 
   Object& seat =
       object.AddChild("Pilot").SetLocalPosition({0, -1.12f, 0.14f}).SetLocalRotation(Euler(0, 180, 0));
-  puzzles::Buddy& pilot = puzzles::AddBuddy(seat, art::FindLook(kPilot, art::Quality::kPet), 2.15f);
+  games::Buddy& pilot = games::AddBuddy(seat, art::FindLook(kPilot, art::Quality::kPet), 2.15f);
   for (BlobShadow* shadow : seat.AllInChildren<BlobShadow>()) shadow->SetEnabled(false);
   return pilot;
 }

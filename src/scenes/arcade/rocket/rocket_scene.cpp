@@ -6,7 +6,7 @@
 #include "platform/animation/tween.h"
 #include "platform/render/render.h"
 #include "scenes/arcade/rocket/parts.h"
-#include "scenes/puzzles/common/dressing.h"
+#include "scenes/games/dressing.h"
 
 namespace scenes::rocket {
 
@@ -46,7 +46,7 @@ void AddCamera(Object& rocket) {
   camera.near_plane = 5;
   camera.far_plane = 120;
   object.Add<minigames::CameraFit>();
-  puzzles::AddMusic(object, "music_space", false);
+  games::AddMusic(object, "music_space", false);
 
   FollowCamera& follow = object.Add<FollowCamera>();
   follow.target = rocket;
@@ -71,7 +71,7 @@ void BuildBlast(Object& object) {
 
 void AddLook(ShipController& ship) {
   Object& model = ship.object().AddChild("Graphics").AddChild("Model");
-  puzzles::Buddy& pilot = AddRocketModel(model);
+  games::Buddy& pilot = AddRocketModel(model);
 
   ParticleRecipe fire = art::EffectRecipe(art::Effect::kFire);
   fire.direction = -kUp;
@@ -86,11 +86,11 @@ void AddLook(ShipController& ship) {
 
   ship.boosted.Subscribe(flight, [&flight, &model, &pilot] {
     flight.Boost();
-    puzzles::Pop(model, 0.9f);
+    games::Pop(model, 0.9f);
     pilot.object().Get<art::Figure>()->GetFace().mouth_open = 0.5f;
   });
   ship.stalled.Subscribe(pilot, [&model, &pilot] {
-    puzzles::Burst(art::Effect::kStars, pilot.Head(), 1.6f);
+    games::Burst(art::Effect::kStars, pilot.Head(), 1.6f);
     TweenShake(model, 0.5f, {.strength = 0.2f});
     pilot.Oops();
   });
@@ -136,6 +136,6 @@ void Build() {
 
 }  // namespace
 
-SceneRecipe RocketScene() { return puzzles::RecipeOf(Build, {.pets = {kPilot}, .sounds = {"music_space"}}); }
+SceneRecipe RocketScene() { return games::RecipeOf(Build, {.pets = {kPilot}, .sounds = {"music_space"}}); }
 
 }  // namespace scenes::rocket

@@ -3,7 +3,7 @@
 #include "minigames/common/hand_hint.h"
 #include "platform/device/preferences.h"
 #include "scenes/arcade/rocket/parts.h"
-#include "scenes/puzzles/common/result.h"
+#include "scenes/games/result.h"
 
 namespace scenes::rocket {
 
@@ -94,7 +94,7 @@ void AddPause(Object& canvas, GUIManager& gui) {
 void AddEnd(Object& canvas, GUIManager& gui) {
   gui.gameOverPanel = AddScreen(canvas, "End");
   const ResultPanel result =
-      puzzles::AddPuzzleResult(gui.gameOverPanel->object(), kPilot, 0, "win", Icon("rocket"));
+      games::AddGameResult(gui.gameOverPanel->object(), kPilot, 0, "win", Icon("rocket"));
   gui.gameOverPanel->content = result.root;
   gui.current_score = result.score;
   gui.best_score = result.best;

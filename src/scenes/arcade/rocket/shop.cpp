@@ -5,7 +5,7 @@
 #include "minigames/common/hud.h"
 #include "platform/render/render.h"
 #include "scenes/arcade/rocket/parts.h"
-#include "scenes/puzzles/common/dressing.h"
+#include "scenes/games/dressing.h"
 
 namespace scenes::rocket {
 

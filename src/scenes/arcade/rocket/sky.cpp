@@ -1,8 +1,8 @@
 #include "art/landscape/volcano.h"
 #include "platform/render/render.h"
 #include "scenes/arcade/rocket/parts.h"
-#include "scenes/puzzles/common/dressing.h"
-#include "scenes/puzzles/common/setting.h"
+#include "scenes/games/dressing.h"
+#include "scenes/games/setting.h"
 
 namespace scenes::rocket {
 
@@ -16,7 +16,7 @@ constexpr float kMoonY = kMoonHeight * minigames::rocket::kUnitsPerMetre;
 constexpr float kEverywhere = 1e4f;
 
 void AddLaunchSite(Object& sky) {
-  const puzzles::Setting& jungle = puzzles::Jungle();
+  const games::Setting& jungle = games::Jungle();
   Object& site = sky.AddChild("LaunchSite").SetLocalPosition(kUp * kGround);
   MeshBuilder land;
   land.Add(shapes::Plane({160, 44}), jungle.ground, {.position = {0, -0.02f, 2}});
@@ -28,19 +28,19 @@ void AddLaunchSite(Object& sky) {
   land.Add(shapes::Cylinder(1.6f, 0.48f, 0.08f, 32), Rgb(0xFFCE32));
   AddMesh(site, "Land", land.Build(), {.rim = 0});
   art::AddVolcano(site, {6, -0.5f, 36}, 8);
-  puzzles::PlantAt(
+  games::PlantAt(
       site, jungle.trees,
       {{-4.6f, 6, 0.7f}, {5, 4, 0.65f}, {-9, 3, 0.6f}, {10, 8, 0.7f}, {-14, 7, 0.8f}, {15, 3, 0.6f}});
-  puzzles::PlantAt(
+  games::PlantAt(
       site, jungle.shrubs,
       {{-3.4f, -3, 1}, {3.3f, -5, 1}, {-2.6f, 9, 1.4f}, {3.4f, 1.5f, 1}, {-7, -3, 1.3f}, {7.5f, -2, 1.3f}});
-  puzzles::PlantAt(site, jungle.trinkets,
-                   {{-1.9f, -6, 1.3f},
-                    {-0.6f, -8, 1},
-                    {1.5f, -7, 1.5f},
-                    {-2.8f, -8, 1.3f},
-                    {2.6f, -9, 1},
-                    {0.6f, -4.5f, 1}});
+  games::PlantAt(site, jungle.trinkets,
+                 {{-1.9f, -6, 1.3f},
+                  {-0.6f, -8, 1},
+                  {1.5f, -7, 1.5f},
+                  {-2.8f, -8, 1.3f},
+                  {2.6f, -9, 1},
+                  {0.6f, -4.5f, 1}});
 }
 
 // Copies of a mesh far behind the shaft, between two heights.

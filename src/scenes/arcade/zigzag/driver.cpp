@@ -7,7 +7,7 @@
 #include "platform/render/render.h"
 #include "scenes/arcade/toy_car.h"
 #include "scenes/arcade/zigzag/parts.h"
-#include "scenes/puzzles/common/dressing.h"
+#include "scenes/games/dressing.h"
 
 namespace scenes::zigzag {
 
@@ -86,9 +86,9 @@ Template Wreck() {
             stars.loops = true;
             stars.duration = 0.7f;
             seat.AddChild("Stars").SetLocalPosition(2.0f * kUp).SetLocalScale(0.55f).Add<Particles>(stars);
-            puzzles::Burst(Effect::kDust, rest, 1.3f);
-            puzzles::PlaySound("boing");
-            puzzles::PlaySound("dizzy");
+            games::Burst(Effect::kDust, rest, 1.3f);
+            games::PlaySound("boing");
+            games::PlaySound("dizzy");
           }};
 }
 

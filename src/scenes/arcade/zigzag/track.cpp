@@ -9,7 +9,7 @@
 #include "platform/physics/physics.h"
 #include "platform/render/render.h"
 #include "scenes/arcade/zigzag/parts.h"
-#include "scenes/puzzles/common/dressing.h"
+#include "scenes/games/dressing.h"
 
 namespace scenes::zigzag {
 
@@ -17,7 +17,7 @@ using namespace platform;
 
 using namespace art;
 using namespace minigames::zigzag;
-using puzzles::AddShadedPlant;
+using games::AddShadedPlant;
 
 namespace {
 

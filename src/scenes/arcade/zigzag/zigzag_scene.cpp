@@ -14,8 +14,8 @@
 #include "platform/ui/popup.h"
 #include "platform/ui/world_canvas.h"
 #include "scenes/arcade/zigzag/parts.h"
-#include "scenes/puzzles/common/dressing.h"
-#include "scenes/puzzles/common/result.h"
+#include "scenes/games/dressing.h"
+#include "scenes/games/result.h"
 
 namespace scenes::zigzag {
 
@@ -151,7 +151,7 @@ void AddEndPanels(QelvGameController& game, Object& canvas) {
   OnClick(exit.yes, game, &QelvGameController::ButtonYes);
   OnClick(exit.no, game, &QelvGameController::ButtonNo);
 
-  const ResultPanel result = puzzles::AddPuzzleResult(canvas, kDriverLook, 0, {});
+  const ResultPanel result = games::AddGameResult(canvas, kDriverLook, 0, {});
   game.gameresultCanvas = result.root;
   game.youscore = result.score;
   game.youcoin = result.coins;
@@ -176,7 +176,7 @@ void AddEndPanels(QelvGameController& game, Object& canvas) {
 void Build() {
   Object& root = NewObject("GameController").SetTag(kControllerTag);
   root.Add<Speaker>();
-  puzzles::AddMusic(NewObject("Music"), kMusic);
+  games::AddMusic(NewObject("Music"), kMusic);
   QelvGameController& game = root.Add<QelvGameController>();
   game.mainMenuLevelName = "Games";
   game.soundLevelUp = art::Sound("level_up");
@@ -198,8 +198,8 @@ void Build() {
 }  // namespace
 
 SceneRecipe CarScene() {
-  return puzzles::RecipeOf(Build,
-                           {{kDriverLook}, {std::begin(kOnlookerLooks), std::end(kOnlookerLooks)}, {kMusic}});
+  return games::RecipeOf(Build,
+                         {{kDriverLook}, {std::begin(kOnlookerLooks), std::end(kOnlookerLooks)}, {kMusic}});
 }
 
 }  // namespace scenes::zigzag

@@ -9,10 +9,11 @@
 #include "platform/render/sprite_view.h"
 #include "platform/ui/theme.h"
 #include "platform/ui/world_canvas.h"
-#include "scenes/puzzles/common/dressing.h"
+#include "scenes/games/dressing.h"
 
 namespace scenes::puzzles {
 
+using namespace games;
 using namespace minigames::GameDrawLine;
 using namespace platform;
 

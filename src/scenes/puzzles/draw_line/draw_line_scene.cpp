@@ -1,15 +1,16 @@
 #include "minigames/common/hand_hint.h"
 #include "minigames/puzzles/draw_line/screens/audio_sources.h"
 #include "minigames/puzzles/draw_line/ui_events.h"
-#include "scenes/puzzles/common/board_stage.h"
-#include "scenes/puzzles/common/dressing.h"
-#include "scenes/puzzles/common/result.h"
+#include "scenes/games/dressing.h"
+#include "scenes/games/result.h"
+#include "scenes/puzzles/board_stage.h"
 #include "scenes/puzzles/draw_line/board_art.h"
 #include "scenes/puzzles/puzzle_scenes.h"
 
 namespace scenes::puzzles {
 namespace {
 
+using namespace games;
 using namespace minigames;
 using namespace minigames::GameDrawLine;
 using namespace platform;
@@ -95,7 +96,7 @@ void AddBoardHud(UIEvents& screen, Object& canvas, BoardStage& stage) {
 
 void AddPanels(UIEvents& screen, Object& canvas) {
   GameManager& game = *screen._manager;
-  const ResultPanel result = AddPuzzleResult(canvas, kBuddy, kBuddySkin, "win", Icon("trophy"));
+  const ResultPanel result = AddGameResult(canvas, kBuddy, kBuddySkin, "win", Icon("trophy"));
   screen._obj_result = game.over_obj = result.root;
   game.cup1_over = result.score;
   game.coin_over = result.coins;

@@ -8,10 +8,11 @@
 #include "platform/render/sprite_view.h"
 #include "platform/ui/palette.h"
 #include "platform/ui/world_canvas.h"
-#include "scenes/puzzles/common/dressing.h"
+#include "scenes/games/dressing.h"
 
 namespace scenes::puzzles {
 
+using namespace games;
 using namespace minigames::Game2048;
 using namespace platform;
 

@@ -1,15 +1,16 @@
 #include "minigames/common/hand_hint.h"
 #include "minigames/common/panels.h"
 #include "minigames/puzzles/g2048/game.h"
-#include "scenes/puzzles/common/board_stage.h"
-#include "scenes/puzzles/common/dressing.h"
-#include "scenes/puzzles/common/result.h"
+#include "scenes/games/dressing.h"
+#include "scenes/games/result.h"
+#include "scenes/puzzles/board_stage.h"
 #include "scenes/puzzles/g2048/tile_art.h"
 #include "scenes/puzzles/puzzle_scenes.h"
 
 namespace scenes::puzzles {
 namespace {
 
+using namespace games;
 using namespace minigames;
 using namespace minigames::Game2048;
 using namespace platform;
@@ -68,7 +69,7 @@ void AddInterface(Game& game, BoardStage& stage) {
   OnClick(hud.exit, game, &Game::ButtonIsExitGame);
   AddHandHint(canvas, [&game] { return SuggestedSwipe(game); }).idle_seconds = 6;
 
-  const ResultPanel result = AddPuzzleResult(canvas, kBuddy);
+  const ResultPanel result = AddGameResult(canvas, kBuddy);
   game.Game_Over = result.root;
   game._text_over_score = result.score;
   game._text_over_coin = result.coins;

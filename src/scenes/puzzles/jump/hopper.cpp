@@ -6,11 +6,12 @@
 #include "platform/physics/physics.h"
 #include "platform/render/render.h"
 #include "platform/ui/palette.h"
-#include "scenes/puzzles/common/dressing.h"
+#include "scenes/games/dressing.h"
 #include "scenes/puzzles/jump/lagoon.h"
 
 namespace scenes::puzzles {
 
+using namespace games;
 using namespace art;
 using namespace minigames::GameJump;
 using namespace platform;

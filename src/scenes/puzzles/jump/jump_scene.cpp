@@ -9,8 +9,8 @@
 #include "minigames/puzzles/jump/tovma/counters.h"
 #include "minigames/puzzles/jump/tovma/sound_manager.h"
 #include "minigames/puzzles/jump/ui_manager.h"
-#include "scenes/puzzles/common/dressing.h"
-#include "scenes/puzzles/common/result.h"
+#include "scenes/games/dressing.h"
+#include "scenes/games/result.h"
 #include "scenes/puzzles/jump/hopper.h"
 #include "scenes/puzzles/jump/lagoon.h"
 #include "scenes/puzzles/puzzle_scenes.h"
@@ -18,6 +18,7 @@
 namespace scenes::puzzles {
 namespace {
 
+using namespace games;
 using namespace minigames;
 using namespace minigames::GameJump;
 using namespace platform;
@@ -114,7 +115,7 @@ UIManager& AddInterface(GameJumpManager& game) {
   OnClick(hud.exit, ui, &UIManager::GameMainClose);
   AddHandHint(canvas, [&game] { return SuggestedTap(game); }).idle_seconds = 1;
 
-  const ResultPanel result = AddPuzzleResult(canvas, kHopperLook);
+  const ResultPanel result = AddGameResult(canvas, kHopperLook);
   ui.panelgameover = result.root;
   ui.youscore = result.score;
   ui.youcoin = result.coins;

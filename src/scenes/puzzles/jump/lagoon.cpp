@@ -5,10 +5,11 @@
 #include "platform/animation/tween.h"
 #include "platform/physics/physics.h"
 #include "platform/render/render.h"
-#include "scenes/puzzles/common/dressing.h"
+#include "scenes/games/dressing.h"
 
 namespace scenes::puzzles {
 
+using namespace games;
 using namespace art;
 using namespace minigames::GameJump;
 using namespace platform;

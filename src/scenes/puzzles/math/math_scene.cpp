@@ -3,14 +3,15 @@
 #include "minigames/puzzles/math/game_math_controller.h"
 #include "minigames/puzzles/math/sound_controller.h"
 #include "platform/animation/tween.h"
-#include "scenes/puzzles/common/board_stage.h"
-#include "scenes/puzzles/common/dressing.h"
-#include "scenes/puzzles/common/result.h"
+#include "scenes/games/dressing.h"
+#include "scenes/games/result.h"
+#include "scenes/puzzles/board_stage.h"
 #include "scenes/puzzles/puzzle_scenes.h"
 
 namespace scenes::puzzles {
 namespace {
 
+using namespace games;
 using namespace minigames;
 using namespace minigames::GameMath;
 using namespace platform;
@@ -128,7 +129,7 @@ std::vector<Vec2> SuggestedTap(const Game& game) {
 }
 
 void AddPanels(Game& game, Object& canvas) {
-  const ResultPanel result = AddPuzzleResult(canvas, kBuddy, 0, "");
+  const ResultPanel result = AddGameResult(canvas, kBuddy, 0, "");
   game.failWindow = result.root;
   game.ResultScoreValue = result.score;
   game.ResultCoinValue = result.coins;

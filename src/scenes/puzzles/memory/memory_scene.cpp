@@ -4,14 +4,15 @@
 #include "minigames/puzzles/memory/game_memory_controller.h"
 #include "platform/animation/tween.h"
 #include "platform/render/sprite_view.h"
-#include "scenes/puzzles/common/board_stage.h"
-#include "scenes/puzzles/common/dressing.h"
-#include "scenes/puzzles/common/result.h"
+#include "scenes/games/dressing.h"
+#include "scenes/games/result.h"
+#include "scenes/puzzles/board_stage.h"
 #include "scenes/puzzles/puzzle_scenes.h"
 
 namespace scenes::puzzles {
 namespace {
 
+using namespace games;
 using namespace minigames;
 using namespace minigames::GameMemory;
 using namespace platform;
@@ -112,7 +113,7 @@ void AddInterface(Game& game, BoardStage& stage) {
   OnClick(offer.yes, game, &Game::ShowRewardedAd);
   OnClick(offer.no, game, &Game::CloseGameAds);
 
-  const ResultPanel result = AddPuzzleResult(canvas, kBuddy);
+  const ResultPanel result = AddGameResult(canvas, kBuddy);
   game.Panel_Over = result.root;
   game.label_youscore = result.score;
   game.label_youcoin = result.coins;

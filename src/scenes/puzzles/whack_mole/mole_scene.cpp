@@ -4,16 +4,17 @@
 #include "minigames/common/hand_hint.h"
 #include "minigames/puzzles/whack_mole/game_manager.h"
 #include "platform/device/screen.h"
-#include "scenes/puzzles/common/buddy.h"
-#include "scenes/puzzles/common/dressing.h"
-#include "scenes/puzzles/common/result.h"
-#include "scenes/puzzles/common/setting.h"
+#include "scenes/games/buddy.h"
+#include "scenes/games/dressing.h"
+#include "scenes/games/result.h"
+#include "scenes/games/setting.h"
 #include "scenes/puzzles/puzzle_scenes.h"
 #include "scenes/puzzles/whack_mole/nests.h"
 
 namespace scenes::puzzles {
 namespace {
 
+using namespace games;
 using namespace minigames;
 using namespace minigames::WhackMole;
 using namespace platform;
@@ -170,7 +171,7 @@ void AddPanels(GameManager& game, Object& canvas) {
   OnClick(pause.restart, game, &GameManager::Restart);
   OnClick(pause.leave, game, &GameManager::Exit);
 
-  const ResultPanel result = AddPuzzleResult(canvas, kMother, kMotherSkin);
+  const ResultPanel result = AddGameResult(canvas, kMother, kMotherSkin);
   game.PanelResult = result.root;
   game.ScoreText = result.score;
   game.CoinText = result.coins;

@@ -8,10 +8,11 @@
 #include "platform/physics/collider.h"
 #include "platform/render/render.h"
 #include "platform/ui/palette.h"
-#include "scenes/puzzles/common/dressing.h"
+#include "scenes/games/dressing.h"
 
 namespace scenes::puzzles {
 
+using namespace games;
 using namespace art;
 using namespace minigames::WhackMole;
 using namespace platform;

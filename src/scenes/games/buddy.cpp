@@ -1,4 +1,4 @@
-#include "scenes/puzzles/common/buddy.h"
+#include "scenes/games/buddy.h"
 
 #include "art/creature/motion.h"
 #include "art/sound/sounds.h"
@@ -7,7 +7,7 @@
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 
-namespace scenes::puzzles {
+namespace scenes::games {
 
 using namespace art;
 using namespace platform;
@@ -108,4 +108,4 @@ Buddy& AddBuddy(Object& object, const Look& look, float height, int skin) {
   return object.Add<Buddy>();
 }
 
-}  // namespace scenes::puzzles
+}  // namespace scenes::games

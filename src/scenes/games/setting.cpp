@@ -1,12 +1,12 @@
-#include "scenes/puzzles/common/setting.h"
+#include "scenes/games/setting.h"
 
 #include "art/landscape/volcano.h"
 #include "platform/animation/tween.h"
 #include "platform/core.h"
 #include "platform/render/render.h"
-#include "scenes/puzzles/common/dressing.h"
+#include "scenes/games/dressing.h"
 
-namespace scenes::puzzles {
+namespace scenes::games {
 
 using namespace art;
 using namespace platform;
@@ -142,4 +142,4 @@ void PlantAt(Object& parent, const std::vector<Setting::Growth>& kinds, const st
   }
 }
 
-}  // namespace scenes::puzzles
+}  // namespace scenes::games

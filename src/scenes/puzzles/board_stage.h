@@ -2,8 +2,8 @@
 
 #include "platform/render/camera.h"
 #include "platform/ui/widget.h"
-#include "scenes/puzzles/common/buddy.h"
-#include "scenes/puzzles/common/setting.h"
+#include "scenes/games/buddy.h"
+#include "scenes/games/setting.h"
 
 namespace scenes::puzzles {
 
@@ -18,7 +18,7 @@ class BoardStage : public platform::Component {
   static constexpr float kWidgetSide = 1000;
 
   struct Options {
-    const Setting& setting;
+    const games::Setting& setting;
     const char* buddy;
     platform::Color frame, face;
     platform::Vec3 middle{};
@@ -29,7 +29,7 @@ class BoardStage : public platform::Component {
   platform::Object& AddBoardWidget(platform::Object& canvas, std::string name);
 
   platform::Handle<platform::Camera> camera;  // any other Camera on its object is framed alike
-  platform::Handle<Buddy> buddy;
+  platform::Handle<games::Buddy> buddy;
   platform::Handle<platform::Widget> hud;  // the room that the banner leaves; its top is taken by the HUD
 
  private:

@@ -3,7 +3,7 @@
 #include "art/landscape/plants.h"
 #include "platform/math/color.h"
 
-namespace scenes::puzzles {
+namespace scenes::games {
 
 // The country that a game is played in.
 struct Setting {
@@ -32,4 +32,4 @@ void AddCountry(platform::Object& parent, const Setting& setting);
 void PlantAt(platform::Object& parent, const std::vector<Setting::Growth>& kinds,
              const std::vector<platform::Vec3>& spots, art::Detail detail = art::Detail::kNear);
 
-}  // namespace scenes::puzzles
+}  // namespace scenes::games

@@ -1,6 +1,6 @@
 #pragma once
 
-// Small things that every puzzle's builder needs.
+// Small things that every mini-game's builder needs.
 
 #include <string_view>
 
@@ -9,7 +9,7 @@
 #include "platform/audio/speaker.h"
 #include "platform/scene/scenes.h"
 
-namespace scenes::puzzles {
+namespace scenes::games {
 
 // assets/minigames/<name>.svg, with so many pixels on its longer side.
 platform::TextureRef Drawing(std::string_view name, int pixels = 0);
@@ -33,4 +33,4 @@ struct Cast {
 };
 platform::SceneRecipe RecipeOf(std::function<void()> build, Cast cast);
 
-}  // namespace scenes::puzzles
+}  // namespace scenes::games

@@ -3,7 +3,7 @@
 #include "art/creature/figure.h"
 #include "platform/animation/animator.h"
 
-namespace scenes::puzzles {
+namespace scenes::games {
 
 // A dinosaur that watches a game: it follows the finger with its eyes, and feels for the player.
 class Buddy : public platform::Component {
@@ -26,4 +26,4 @@ class Buddy : public platform::Component {
 // Makes `object` the buddy: a pet's figure of this height, facing +z.
 Buddy& AddBuddy(platform::Object& object, const art::Look& look, float height, int skin = 0);
 
-}  // namespace scenes::puzzles
+}  // namespace scenes::games

@@ -1,4 +1,4 @@
-#include "scenes/puzzles/common/board_stage.h"
+#include "scenes/puzzles/board_stage.h"
 
 #include "minigames/common/hud.h"
 #include "platform/core.h"
@@ -7,6 +7,7 @@
 
 namespace scenes::puzzles {
 
+using namespace games;
 using namespace platform;
 
 namespace {

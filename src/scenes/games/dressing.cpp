@@ -1,4 +1,4 @@
-#include "scenes/puzzles/common/dressing.h"
+#include "scenes/games/dressing.h"
 
 #include "art/creature/model.h"
 #include "art/sound/sounds.h"
@@ -7,7 +7,7 @@
 #include "platform/render/blob_shadow.h"
 #include "platform/render/mesh_view.h"
 
-namespace scenes::puzzles {
+namespace scenes::games {
 
 using namespace art;
 using namespace platform;
@@ -67,4 +67,4 @@ SceneRecipe RecipeOf(std::function<void()> build, Cast cast) {
   return {std::move(build), [warm] { return warm; }};
 }
 
-}  // namespace scenes::puzzles
+}  // namespace scenes::games

@@ -1,15 +1,15 @@
-#include "scenes/puzzles/common/result.h"
+#include "scenes/games/result.h"
 
 #include "art/creature/portrait.h"
 #include "art/sound/sounds.h"
 #include "platform/audio/speaker.h"
 
-namespace scenes::puzzles {
+namespace scenes::games {
 
 using namespace platform;
 
-minigames::ResultPanel AddPuzzleResult(Object& canvas, std::string_view pet, int skin,
-                                       std::string_view fanfare, Sprite score_icon) {
+minigames::ResultPanel AddGameResult(Object& canvas, std::string_view pet, int skin, std::string_view fanfare,
+                                     Sprite score_icon) {
   constexpr art::Posture kCheering{
       .head_roll = 8, .jaw = 0.7f, .smile = 1, .left_arm = {70, 35}, .right_arm = {70, 35}, .tail_yaw = 70};
   const minigames::ResultPanel result = minigames::AddResultPanel(canvas, std::move(score_icon));
@@ -20,4 +20,4 @@ minigames::ResultPanel AddPuzzleResult(Object& canvas, std::string_view pet, int
   return result;
 }
 
-}  // namespace scenes::puzzles
+}  // namespace scenes::games
