@@ -20,6 +20,9 @@ class AudioController : public platform::Component {
   // "ClickButton", "QuestComplete", "DropItemShow", "DropItemInteract", "DropEquip", "Gold", "PanelShow",
   // "PanelHide", "LevelUp" or "Revival". Any other name is logged.
   void PlaySound(std::string_view clipName);
+  // For volume controls to be bound to. The scenes have no volume settings, so they do nothing.
+  void SetSoundValue() {}
+  void SetMusicValue() {}
 
   void OnCreate() override;
 };

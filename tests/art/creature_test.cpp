@@ -184,6 +184,25 @@ TEST(Motions, EveryWalkerReachesTheGroundToEatAndRisesTheWayItWentDown) {
   }
 }
 
+TEST(Motions, ATrunkStaysAboveTheGround) {
+  TestEngine engine;
+  const Look& look = FindLook("Mamm");
+  const Rig rig = RigOf(look);
+  ASSERT_FALSE(rig.trunk.empty());
+  for (const Motion motion : {Motion::kEat, Motion::kSleep}) {
+    Object& mammoth = NewObject("Mammoth");
+    const Object& snout = AddFigure(mammoth, look).BoneObject(kSnout);
+    StateGraph graph;
+    graph.State("Only", MotionClip(look, motion));
+    mammoth.Add<Animator>(Share(std::move(graph))).culling = Animator::Culling::kAlwaysAnimate;
+    engine.Frames(3);
+    EXPECT_LT(snout.Position().y, rig.joints[kSnout].y / 2);
+    for (const Vec3& point : rig.trunk) {
+      EXPECT_GT((snout.Position() + snout.Rotation() * (point - rig.joints[kSnout])).y, -0.05f);
+    }
+  }
+}
+
 TEST(Faces, BlinkUntilSwitchedOffAndTalkWhileAVoiceIsHeard) {
   TestEngine engine;
   Figure& figure = AddFigure(NewObject("Pet"), FindLook("Rex"));

@@ -19,7 +19,7 @@ using platform::Image;
 using enum Motion;
 
 const std::vector<std::string> kPets = {"Rex", "Spino", "Tric", "Diplo", "Rap", "Brannic"};
-const std::vector<std::string> kBodyTypes = {"Rex", "Tric", "Steg",  "Hadro", "Diplo",
+const std::vector<std::string> kBodyTypes = {"Rex", "Tric", "Steg",  "Hadro", "Diplo", "Mamm",
                                              "Rap", "Dime", "Ptera", "Heli",  "Rureve"};
 constexpr int kFrames = 8;
 
@@ -91,7 +91,8 @@ Image Strips(const Look& look, const std::vector<Motion>& motions, const Shot& s
 
 void DrawMotions(const Album& album, const Look& look) {
   std::vector gaits = {kWalk, kRun, kJumpStart};
-  std::vector actions = {kRoar, kBite, kButt, kTailSwipeRight, kChew, kToSit, kToSleep, kToRear, kDie};
+  std::vector actions = {kRoar, kBite,  kButt,    kTailSwipeRight, kToEat,
+                         kChew, kToSit, kToSleep, kToRear,         kDie};
   if (look.stance == Stance::kFlyer) gaits = {kWalk, kTakeOff, kFly, kHover, kLand};
   if (look.stance == Stance::kSwimmer) {
     gaits = {kSwim, kSwimFast};

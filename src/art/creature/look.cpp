@@ -182,7 +182,7 @@ void ReadBody(Fields& record, Look& look) {
 
 Ornament ReadOrnament(Fields& in) {
   Ornament ornament;
-  in.Choice("shape", ornament.shape, {"horn", "plate", "ball", "frill", "sail", "lump", "whorl"});
+  in.Choice("shape", ornament.shape, {"horn", "plate", "ball", "frill", "sail", "lump", "whorl", "trunk"});
   in.Choice("on", ornament.on, {"head", "snout", "back", "shoulder", "forearm", "hip", "toe"});
   in.Vector("at", ornament.at);
   ornament.to = ornament.at;

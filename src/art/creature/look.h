@@ -37,7 +37,7 @@ struct Skin {
 
 // A horn, plate, frill or the like, or a row of them. Anything off the middle line comes as a pair.
 struct Ornament {
-  enum class Shape { kHorn, kPlate, kBall, kFrill, kSail, kLump, kWhorl };
+  enum class Shape { kHorn, kPlate, kBall, kFrill, kSail, kLump, kWhorl, kTrunk };
   enum class Site { kHead, kSnout, kBack, kShoulder, kForearm, kHip, kToe };
 
   Shape shape = Shape::kHorn;

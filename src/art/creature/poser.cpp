@@ -35,7 +35,7 @@ class Puppet {
     bones[kGazeCue].position = {p.gaze, 0};
   }
 
-  void PoseTrunk(const Posture& p, float head_nod) {
+  void PoseBody(const Posture& p, float head_nod) {
     bones[kRoot].position += p.shift * leg_;
     Turn(kRoot, Euler(p.lean, p.twist, -p.sway));
     Turn(kPelvis, Euler(-p.lean * 0.45f, 0, p.sway * 0.3f));
@@ -45,6 +45,18 @@ class Puppet {
     for (int i = 0; i < kNeckBones; ++i)
       Turn(kNeck0 + i, Euler(-p.neck_pitch * kShares[i], p.neck_yaw / kNeckBones, 0));
     Turn(kHead, Euler(head_nod - p.head_pitch, p.head_yaw, -p.head_roll));
+  }
+
+  // Swings a hanging trunk forward until it clears the ground.
+  void LiftTrunk() {
+    constexpr float kHighestSwing = 90;
+    const auto buried = [&](Vec3 rest) {
+      return (places_[kSnout] + rotations_[kSnout] * (rest - rig_.joints[kSnout])).y < 0;
+    };
+    for (float swing = 0; swing < kHighestSwing; ++swing) {
+      Turn(kSnout, Euler(-swing, 0, 0));
+      if (std::ranges::none_of(rig_.trunk, buried)) return;
+    }
   }
 
   // Turns one tail bone, and lifts it if it would sink into the ground.
@@ -168,7 +180,7 @@ float Poser::Reach(float& amount, const Posture& attitude) {
   constexpr float kStep = 0.015f;
   for (amount = 0; amount < 1; amount += kStep) {
     Puppet puppet(rig_);
-    puppet.PoseTrunk(Expanded(attitude), 0);
+    puppet.PoseBody(Expanded(attitude), 0);
     if (puppet.ChinHeight() < rig_.head_radius * 0.12f) break;
   }
   return amount;
@@ -228,7 +240,8 @@ Skeleton Poser::Solve(const History& history) const {
   Posture now = ago(0);
   Puppet puppet(rig_);
   puppet.PoseFigure(now);
-  puppet.PoseTrunk(now, std::clamp((HeightOf(now) - HeightOf(ago(kHeadLag))) * 45, -10.0f, 10.0f));
+  puppet.PoseBody(now, std::clamp((HeightOf(now) - HeightOf(ago(kHeadLag))) * 45, -10.0f, 10.0f));
+  if (!rig_.trunk.empty()) puppet.LiftTrunk();
 
   Posture ahead = now;
   for (int i = 0; i < kTailBones; ++i) {

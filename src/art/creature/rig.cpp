@@ -1,6 +1,7 @@
 #include "art/creature/rig.h"
 
 #include "art/creature/body/anatomy.h"
+#include "art/creature/body/ornaments.h"
 
 namespace art {
 namespace {
@@ -62,6 +63,7 @@ Rig RigOf(const Look& look) {
   for (int bone = 0; bone < kBoneCount; ++bone) rig.joints[bone] = anatomy.joints[bone] * scale;
   rig.skull = anatomy.head.centre * scale;
   rig.tail_tip = anatomy.line.At(BodyLine::kTailTip).centre * scale;
+  for (const Vec3& point : TrunkUnderside(anatomy)) rig.trunk.push_back(point * scale);
   rig.head_radius = look.head.radius * scale;
   rig.eye_yaw = look.head.eye_yaw;
   rig.tail_curl = look.quality == Quality::kPet ? kPetTailCurl : 0;

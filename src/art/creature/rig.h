@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "art/creature/look.h"
 
@@ -54,6 +55,7 @@ struct Rig {
   std::array<Vec3, kBoneCount> joints{};  // at rest, in the creature's space
   Vec3 skull{0};                          // the middle of the head
   Vec3 tail_tip{0};
+  std::vector<Vec3> trunk;  // points of a hanging trunk that must stay above the ground
   float head_radius = 0;
   float eye_yaw = 0;    // degrees by which each eye's socket faces outward
   float tail_curl = 0;  // degrees by which a pet holds its tail to the right, where it shows from the front

@@ -191,13 +191,13 @@ class StateStep {
   bool ToFood() {
     if (MealIsOver()) return End();
     if (c_.CanFly && distance_ > 4 * reach_) return Run();
-    return distance_ > FeedingReach() ? Walk() : Settle(kFood);
+    // A big carcass keeps a small scavenger further from its middle than that.
+    return distance_ > FeedingReach() && !TouchesGoal(c_) ? Walk() : Settle(kFood);
   }
 
   bool Food() {
     if (MealIsOver()) return End();
-    const bool touching = c_.objTGT && c_.objTGT.Get() == c_.objCOL.Get();
-    return distance_ < FeedingReach() || touching ? Eat() : StopAndBecome(kToFood);
+    return distance_ < FeedingReach() || TouchesGoal(c_) ? Eat() : StopAndBecome(kToFood);
   }
 
   // Both the chase and the strike.

@@ -111,7 +111,7 @@ class Bout {
 
  private:
   bool Within(float reaches) const { return c_.distTGT < reaches * c_.actionDist; }
-  bool Touching() const { return c_.objCOL && c_.objCOL.Get() == c_.objTGT.Get(); }
+  bool Touching() const { return TouchesGoal(c_); }
   bool Aligned() const { return std::abs(c_.delta) <= kAlignedDegrees; }
 
   void AimPitch() { EasePitch(c_, PitchToGoal(c_), 10 * ease_); }

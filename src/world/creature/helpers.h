@@ -37,6 +37,9 @@ inline void SetMove(Creature& creature, int move) { creature.anm->SetInt(param::
 inline void SetIdle(Creature& creature, int idle) { creature.anm->SetInt(param::kIdle, idle); }
 inline void SetAttack(Creature& creature, bool attack) { creature.anm->SetBool(param::kAttack, attack); }
 inline bool IsMoving(const Creature& creature) { return creature.anm->GetInt(param::kMove) != gait::kStand; }
+inline bool TouchesGoal(const Creature& creature) {
+  return creature.objTGT && creature.objTGT.Get() == creature.objCOL.Get();
+}
 
 // Moves "Turn" that share of the way to a yaw.
 void TurnToward(Creature& creature, float yaw, float share);

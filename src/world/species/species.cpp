@@ -84,7 +84,10 @@ void Species::Act(const Deeds& deeds) {
   if (deeds.flags & flag::kReset) OnReset = true;
   if (deeds.flags & flag::kConstrained) IsConstrained = true;
   if (deeds.flags & flag::kLevitation) IsOnLevitation = true;
-  if (deeds.flags & flag::kRises) IsDead = false;
+  if (deeds.flags & flag::kRises) {
+    IsDead = false;
+    anm->ResetTrigger(param::kRevival);  // if it rose without using it, that would undo its next death
+  }
   if (const auto& lean = deeds.lean) {
     roll = std::clamp(Lerp(roll, lean->factor * spineX, lean->rate), -lean->limit, lean->limit);
   }

@@ -212,6 +212,48 @@ TEST_F(SpeciesRange, WildFlyersGainHeightAndFallWhenBeaten) {
   }
 }
 
+TEST_F(SpeciesRange, WildFlyersStayWithinSight) {
+  for (const char* name : {"PterosaursAI", "Ptera", "Dimo", "Quet"}) {
+    Species& flyer = Roamer(name);
+    camera_->object().SetPosition(flyer.Position() - kForward * 40.0f);
+    const auto strayed = [&] {
+      return Altitude(flyer) > 40 || glm::distance(flyer.Position(), camera_->object().Position()) > 130;
+    };
+    EXPECT_FALSE(engine_.Until(strayed, 60)) << name << " at a height of " << Altitude(flyer);
+    flyer.object().DestroyNow();
+  }
+}
+
+TEST_F(SpeciesRange, ThirstyFlyersComeDownToDrink) {
+  for (const char* name : {"Ptera", "Dimo"}) {
+    Species& flyer = Roamer(name, {0, 240});
+    flyer.Water = 1;
+    EXPECT_TRUE(engine_.Until([&] { return flyer.Water > 8; }, 60)) << name;
+    flyer.object().DestroyNow();
+  }
+}
+
+TEST_F(SpeciesRange, ASmallScavengerFeedsOnABigCarcass) {
+  Species& carcass = Roamer("Para");
+  carcass.Health = 0;
+  ASSERT_TRUE(engine_.Until([&] { return carcass.IsDead; }, 12));
+  Species& scavenger = Roamer("Comp", {-10, -30});
+  scavenger.Food = 1;
+  EXPECT_TRUE(engine_.Until([&] { return scavenger.Food > 8; }, 90));
+}
+
+TEST_F(SpeciesRange, AFlyerRevivedAfterACrashDoesNotRiseFromItsNextDeath) {
+  Species& flyer = Avatar("PterosaursMove");
+  flyer.object().Move(kUp * 10.0f);
+  engine_.Wait(1);
+  flyer.Health = 0;
+  ASSERT_TRUE(Reaches(flyer, "Die2"));
+  flyer.RevivalPlayer();
+  ASSERT_TRUE(Reaches(flyer, "IdleA"));
+  flyer.Health = 0;
+  EXPECT_THAT(Watch(flyer, 4), testing::Not(Contains("Die-")));
+}
+
 TEST_F(SpeciesRange, ANearlyStillFlyerIsNotHurledDown) {
   Species& flyer = Puppet("Ptera");
   flyer.object().Move(kUp * 50.0f);
@@ -278,8 +320,8 @@ TEST_F(SpeciesRange, ASitterSleepsStaysSeatedAndGetsUpToWalk) {
 
 TEST_F(SpeciesRange, FightersOfAnySizeAndElementLandBlows) {
   const std::pair<const char*, const char*> bouts[] = {
-      {"TyrannosaurusAI", "Proto"}, {"Comp", "Carn"},          {"Steg", "Dilo"}, {"Ptera", "Rap"},
-      {"PterosaursAI", "Dimo"},     {"Heli", "RurevezavazoAI"}};
+      {"TyrannosaurusAI", "Proto"}, {"Comp", "Carn"},           {"Steg", "Dilo"},  {"Ptera", "Rap"},
+      {"PterosaursAI", "Dimo"},     {"Heli", "RurevezavazoAI"}, {"Dime", "Galli"}, {"Pachy", "Troo"}};
   for (const auto& [name, other] : bouts) {
     Species& fighter = Roamer(name);
     Species& victim = Roamer(other, {0, 20});

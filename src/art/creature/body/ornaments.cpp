@@ -44,6 +44,7 @@ Anchor AnchorOf(const Anatomy& anatomy, const Ornament& ornament, float share) {
     anchor.binding = Binding::To(bone);
     anchor.paired = true;
   }
+  if (ornament.shape == Shape::kTrunk) anchor.binding = Binding::To(kSnout);
   if (ornament.aim != Vec3(0)) anchor.aim = glm::normalize(ornament.aim);
   anchor.position += ornament.shift * anchor.unit;
   anchor.paired |= ornament.shift.x != 0 || ornament.aim.x != 0;
@@ -153,7 +154,7 @@ void AddWhorl(Surface& surface, const Ornament& whorl, const Anatomy& anatomy, T
 
 void AddOne(Surface& surface, const Ornament& ornament, const Anchor& anchor, Tessellation detail) {
   const float length = ornament.length * anchor.unit, width = ornament.width * anchor.unit;
-  if (ornament.shape == Shape::kHorn) {
+  if (ornament.shape == Shape::kHorn || ornament.shape == Shape::kTrunk) {
     AddHorn(surface, {anchor.position, anchor.aim * length, width, ornament.tip, ornament.curve * length},
             ornament.paint, anchor.binding, detail);
   } else if (ornament.shape == Shape::kPlate) {
@@ -230,6 +231,19 @@ void AddLumps(Anatomy& anatomy) {
                          radius, anchor.binding, anchor.binding, radius * 0.6f});
     }
   }
+}
+
+std::vector<Vec3> TrunkUnderside(const Anatomy& anatomy) {
+  std::vector<Vec3> points;
+  for (const Ornament& trunk : anatomy.look.ornaments) {
+    if (trunk.shape != Shape::kTrunk) continue;
+    const Anchor root = AnchorOf(anatomy, trunk, 0);
+    for (const float t : {0.5f, 0.75f, 1.0f}) {
+      const Vec3 middle = (root.aim * t + trunk.curve * t * t) * trunk.length;
+      points.push_back(root.position + (middle - Vec3(0, trunk.width * trunk.tip, 0)) * root.unit);
+    }
+  }
+  return points;
 }
 
 Surface Ornaments(const Anatomy& anatomy, Tessellation detail) {

@@ -7,6 +7,7 @@
 #include "art/sound/sounds.h"
 #include "platform/render/blob_shadow.h"
 #include "scenes/walk/creatures/footwork.h"
+#include "scenes/walk/creatures/pilot.h"
 #include "scenes/walk/creatures/reach.h"
 #include "scenes/walk/creatures/state_clips.h"
 #include "world/health_bar.h"
@@ -137,8 +138,7 @@ void AddBody(Species& species, const Breed& breed, art::Figure& figure) {
   const bool bites = species.IsPlayer || !breed.herbivorous;
   if (species.CanAttack)
     AddReach(species, breed, bites ? world::kJawCollider : world::kHeadCollider, rig.joints[art::kMouth].z);
-  if (species.CanTailAttack)
-    AddReach(species, breed, bites ? world::kJawCollider : "tail", rig.tail_tip.z * 0.8f);
+  if (species.CanTailAttack) AddReach(species, breed, bites ? world::kJawCollider : "tail", rig.tail_tip.z);
   if (breed.record.trigger_contact) {
     root.AddChild(torso.Name())
         .SetLayer(world::kLimbLayer)
@@ -174,6 +174,7 @@ void Build(Object& root, const Breed& breed, bool avatar) {
   } else {
     species.FollowBlood = root.Add<world::GetFollowBlood>();
     species.FollowBlood->Offset.y = breed.kind.height + kBarClearance;
+    if (species.CanFly) root.Add<Pilot>(species);
   }
 }
 

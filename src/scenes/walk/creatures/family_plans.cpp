@@ -183,6 +183,8 @@ class Planner {
                     {"AtkB+", kTailSwipeLeft, kPlain, kFullSpin}}});
     Join({"AtkIdle", "AtkB+", Attacking() && Above(param::kDelta, kFacingDegrees)});
     Join({"AtkIdle", "AtkB-", Attacking() && Below(param::kDelta, -kFacingDegrees)});
+    // Still on its way, it is too far off to butt.
+    Join({"AtkIdle", "AtkB+", Attacking() && Moving()});
     Join({"AtkIdle", "AtkA", Attacking()});
     Join({"AtkB- AtkB+", "AtkGrowl", Attacking() && Move(gait::kStand), 1});
     Join({"AtkA AtkGrowl AtkB- AtkB+", {}, Always, 1});
