@@ -112,7 +112,7 @@ TEST_F(Town, AnExplosionHitsOnceWeakensAsItGrowsAndKeepsToItsLayers) {
   const Body& near = *Place<Human>(layer::kHuman, 5.0f * kForward).object().Get<Body>();
   const Body& far = *Place<Human>(layer::kHuman, -11.0f * kForward).object().Get<Body>();
   const Human& beyond_its_layers = Place<Human>(layer::kEnemies, -kRight);
-  Service<AreaDamageManager>().AddAreaDamage({});
+  Service<AreaDamageManager>().AddAreaDamage("Small", {});
   engine_.Wait(0.5f);
   EXPECT_EQ(car.health, 90);
   EXPECT_FALSE(near.object().Get<Human>() || far.object().Get<Human>());

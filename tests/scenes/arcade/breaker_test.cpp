@@ -75,6 +75,12 @@ TEST_F(BreakerTest, NoBallLeavesThroughAWallInTenMinutes) {
   EXPECT_EQ(Game().currentState, GameState::Playing);
 }
 
+TEST_F(BreakerTest, NoShapeOfWindowPutsABlockOutOfSight) {
+  Enter("GameBreak");
+  Play("resize 1600 500\nwait 0.2\nresize 300 1600\nwait 0.2\nresize 540 960\nwait 0.2");
+  for (const Block* block : FindAll<Block>()) ASSERT_FALSE(block->BlockIsDestroyed);
+}
+
 TEST_F(BreakerTest, ShowsAnAdForTheFirstTwoFailuresOnly) {
   Enter("GameBreak", {});
   for (int game = 0; game < 3; ++game) {

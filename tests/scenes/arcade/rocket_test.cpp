@@ -51,6 +51,7 @@ class RocketTest : public testing_support::ArcadeBed {
     }
     for (const Object* obstacle : ship_->shaft->object().Children()) {
       const Vec3 gap = obstacle->Position() - here;
+      if (obstacle->Name() == "Balloon") continue;
       if (gap.y > 0 && gap.y < 5 && std::abs(gap.x) < 1.1f) heading = gap.x > 0 ? -3 : 3;
     }
     return std::clamp(heading - ship_->object().Get<Body>()->Velocity().x, -3.5f, 3.5f);
@@ -80,6 +81,25 @@ TEST_F(RocketTest, TheMoonIsReachedByTapsAndContinues) {
   EXPECT_GT(reward, 0);
   EXPECT_EQ(CoinsPaid(), reward);
   EXPECT_EQ(SavedAmount(kBestHeightKey), 100);
+}
+
+TEST_F(RocketTest, AChildWhoOnlyTapsAheadFliesAGoodWay) {
+  constexpr int kFlights = 30;
+  Enter("GameRocket");
+  Random finger;
+  std::vector<float> heights;
+  for (int flight = 0; flight < kFlights; ++flight) {
+    GetReady();
+    while (ship_ && State() != "ADS_SHOW") {
+      Boost(finger.Range(-1.5f, 1.5f));
+      Play("wait 0.3");
+    }
+    heights.push_back(ship_ ? ship_->currentHeight : 100);
+    Play("load GameRocket\nwait 1");
+  }
+  std::ranges::sort(heights);
+  EXPECT_GT(heights.front(), 3.5f);
+  EXPECT_GT(heights[kFlights / 2], 12);
 }
 
 TEST_F(RocketTest, ADeclinedRunIsRecordedAndPaidOnce) {

@@ -76,6 +76,15 @@ TEST_F(Zigzag, AnAdPutsTheCarBackOnTheRoadWhateverIsTappedAfterTheFall) {
   }
 }
 
+TEST_F(Zigzag, ACarThatIsTurnedBackAtTheVeryEdgeStaysOnTheRoad) {
+  Enter("GameCar");
+  Play("tap Play\ntap 270 600\nwait 0.2");
+  Game().Driving()->turnSpeed = 5;  // a wide swing, which would carry it over
+  Game().Driving()->object().SetPosition({1.2f, 0, 0});
+  Play("tap 270 600\nwait 0.5");
+  EXPECT_TRUE(Game().Driving());
+}
+
 TEST_F(Zigzag, GivingUpEndsTheRunAtOnceAndPlayingAgainPays) {
   Enter("GameCar");
   Play("tap Play\nwait 0.3\nkey escape\nwait 1\ntap No\nwait 0.3");

@@ -25,13 +25,13 @@ bool IsGameUnderWay() { return !GameBreakManager::instance || GameBreakManager::
 void PowerUpBase::OnFrame() { object().Move(-kForward * DropSpeed * Time::Delta()); }
 
 void PowerUpBase::OnTriggerEnter(Collider& other) {
-  if (other.object().Name() != "Paddle") return;
+  Speaker* speaker = object().Get<Speaker>();
+  if (!speaker || other.object().Name() != "Paddle") return;
   OnPickup();
   object().Get<Collider>()->SetEnabled(false);
   for (View* view : object().AllInChildren<View>()) view->SetEnabled(false);
-  Speaker& speaker = *object().Get<Speaker>();
-  speaker.pitch = Time::Scale();
-  speaker.PlayOneShot(Sound);
+  speaker->pitch = Time::Scale();
+  speaker->PlayOneShot(Sound);
   caught.Raise();
 }
 

@@ -82,7 +82,7 @@ void AreaDamage::Strike(Object& target) {
 
 void AreaDamageManager::Initialize() { areaDamageHolder = FindOrMake("Effects"); }
 
-void AreaDamageManager::AddAreaDamage(Vec3 aPosition, Object* aSender) {
+void AreaDamageManager::AddAreaDamage(std::string_view, Vec3 aPosition, Object* aSender) {
   Object& blast = NewObject("AreaDamage" + std::to_string(++areaDamageCounter));
   blast.Add<DestroySpace::AreaDamage>().Initialize({.position = aPosition, .strength = 10, .size = 12},
                                                    aSender);

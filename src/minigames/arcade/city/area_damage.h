@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "minigames/arcade/city/projectile_data.h"
 #include "platform/render/view.h"
 
@@ -12,6 +14,7 @@ struct AreaDamageData {
   float sourceDamage = 10;
   float strength = 5;
   float start = 3;  // the first radius
+  float end = 15;   // the last, for information: `size` decides
   float radius = 3;
   float size = 0;  // what the radius gains over the whole life
   float lifeTime = 0.3f;
@@ -21,6 +24,10 @@ struct AreaDamageData {
 
 struct HitData {
   platform::Handle<platform::Object> hitObject;
+  // An explosion leaves these as they are.
+  bool result = false;
+  platform::Vec3 direction = platform::kUp, position;
+  float distance = std::numeric_limits<float>::infinity();
 };
 
 // One explosion. It pushes and damages each object once, in the first frame in which it reaches it.
@@ -42,7 +49,8 @@ class AreaDamage : public platform::Component {
 class AreaDamageManager {
  public:
   void Initialize();
-  void AddAreaDamage(platform::Vec3 aPosition, platform::Object* aSender = nullptr);
+  // Explosions are all alike, whichever `aSet` is named.
+  void AddAreaDamage(std::string_view aSet, platform::Vec3 aPosition, platform::Object* aSender = nullptr);
   // Hitting a person weakens the record's push for good.
   static void AreaDamage(ProjectileData& aProjectileData, const HitData& aHitData);
 

@@ -14,7 +14,12 @@ struct DestructibleData {
   platform::Clip ExplosionClip;  // while a building sinks
   platform::Clip CollisionClip;  // when one is shaken
   float lifetime = 3;            // of the debris; negative keeps it
-  bool reParent = false;
+
+  // Carried along for scenes to use; the rules do not read them.
+  int score = 10, mass = 0;
+  bool dynamic = false, reParent = false;
+  std::string impact = "Default", explosion = "Default";
+  std::vector<std::string> spawners, pickUps;
 };
 
 // Something with health, which is thrown up as debris when that is gone.

@@ -131,7 +131,7 @@ void DestructibleBuilding::Kill() {
     ObjectExtensions::StopInChildren(*destructionEmitter);
     destructionEmitter->Destroy(kDustSeconds);
   }
-  Service<MissionManager>().AddCoin();
+  Service<MissionManager>().AddCoin(destructibleData.type, destructibleData.score);
 }
 
 }  // namespace minigames::DestroySpace

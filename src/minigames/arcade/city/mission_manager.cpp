@@ -8,7 +8,7 @@ namespace minigames::DestroySpace {
 
 using namespace platform;
 
-void MissionManager::AddCoin() {
+void MissionManager::AddCoin(std::string_view, int) {
   Object* pop_up = Loader::LoadUI("AddCoin");
   if (!pop_up) return;
   pop_up->SetParent(UIParent, Object::Keep::kLocalPose).SetLocalScale(1);

@@ -11,8 +11,9 @@ class MissionManager {
   static constexpr platform::Vec2 Pos{-153, -140};
 
   void Initialize() { UIParent = platform::FindObject("CanvasMain"); }
-  // Shows the pop-up "AddCoin" and credits the coins. Without that template it does neither.
-  void AddCoin();
+  // Shows the pop-up "AddCoin" and credits the coins. Without that template it does neither. It pays the
+  // same whatever the target's `type` and `score`.
+  void AddCoin(std::string_view type, int score);
 
  private:
   platform::Handle<platform::Object> UIParent;

@@ -30,6 +30,12 @@ struct ProjectileData {
   float lifePercentage = 1;  // what was left of an explosion when it hit
   ContactKind CollsionType = ContactKind::kNone;
   platform::Handle<platform::Object> sender;
+
+  // Carried along for scenes to use; the rules do not read them.
+  platform::Vec3 endPosition, position;
+  float speed = 0, sourceStrength = 1, lifetime = 3, sourceLifeTime = 3;
+  std::string sound = "None", trail = "None", explosion = "None", areaDamage = "None";
+  platform::Handle<platform::Object> target;
 };
 
 // Spaces out the hits of something that keeps touching. Any other hit counts at once.

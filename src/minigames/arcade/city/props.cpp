@@ -25,12 +25,12 @@ void Props::Damage(const ProjectileData& aProjectileData) {
 
 void Props::DetachChild() {
   BreakIntoDebris(object(), {.strength = DefaultStrength, .drag = DefaultDrag});
-  Service<MissionManager>().AddCoin();
+  Service<MissionManager>().AddCoin(Type, Score);
   broke.Raise();
 }
 
 void FireHydrant::Damage(const ProjectileData& aProjectileData) {
-  if (Accept(aProjectileData)) Service<MissionManager>().AddCoin();
+  if (Accept(aProjectileData)) Service<MissionManager>().AddCoin(Type, Score);
 }
 
 void FireHydrant::SpoutIfMoved() {

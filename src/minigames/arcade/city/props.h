@@ -17,6 +17,8 @@ class Props : public platform::Component {
   bool IsDetachChild = false;  // it breaks at the next hit
   float DefaultStrength = 5;
   float DefaultDrag = kDebrisDrag;
+  std::string Type = "Props";
+  int Score = 5;
   platform::Event<> broke;
 
  protected:

@@ -46,7 +46,7 @@ void Vehicle::Kill(const ProjectileData& aProjectileData) {
 
   Loader::LoadEffect("ExplosionDeluxe", object().Position(), true);
   PlayOnce(ExplosionClip, 0.6f);
-  Service<AreaDamageManager>().AddAreaDamage(object().Position());
+  Service<AreaDamageManager>().AddAreaDamage("Small", object().Position());
 
   Body& body = *object().Get<Body>();
   body.use_gravity = true;

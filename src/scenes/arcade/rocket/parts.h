@@ -13,6 +13,8 @@ namespace scenes::rocket {
 
 inline constexpr char kPilot[] = "Rex";
 inline constexpr int kMoonHeight = 100;  // metres
+// The margin that keeps a tall panel off the banner on a wide screen.
+inline constexpr float kClearOfBanner = 150;
 
 // Upgrades come in three grades, from the cheapest to the best.
 inline constexpr std::array kGradeColors = {platform::Rgb(0x6CCB3C), platform::Rgb(0x3FB4F7),

@@ -112,7 +112,7 @@ ShipController& AddRocket() {
   ship.gravityForce = 3;
   ship.maxVelocity = 4.6f;
   ship.attractControl = true;
-  ship.totalGas = 250;
+  ship.totalGas = 400;
   ship.heightToWin = kMoonHeight;
   ship.explosion = {"Blast", BuildBlast};
   ship.thrustle = art::Sound("thrust");

@@ -58,6 +58,7 @@ void AddTutorial(Object& canvas) {
   Object& memory = screen.object().AddChild("Memory");
   const theme::Panel panel = theme::AddPanel(screen.object(), "Lessons", "Fly to the moon!", {900, 1070},
                                              {.ribbon = palette::kBlue, .closable = false});
+  panel.popup.margin.y = kClearOfBanner;
   screen.content = panel.root;
   Object& column = AddColumn(panel.body, "Column", Place::Top(640, 20), 24);
   AddLesson(column, {Icon("hand_tap"), Icon("rocket"), Icon("arrow_up"), Icon("moon")});

@@ -17,8 +17,9 @@ namespace {
 
 // Obstacles are smaller than they look and pick-ups larger. With the rocket's own radius, a row of obstacles
 // is still too tight to slip through.
-constexpr float kObstacleRadius = 0.3f, kPickUpRadius = 1;
+constexpr float kObstacleRadius = 0.3f, kPickUpRadius = 1, kBalloonRadius = 0.7f;
 constexpr int kFirstGeneratedRow = 10;
+constexpr char kRockName[] = "Asteroid";
 
 void AddEyes(MeshBuilder& mesh, Vec3 between, float radius) {
   for (const float side : {-1.0f, 1.0f}) {
@@ -107,30 +108,83 @@ void Swing(BasicEnemy& enemy, Vec3 direction, float speed) {
   enemy.startDistance = 14;
 }
 
-std::vector<Template> Obstacles() {
+Template Rock() {
+  return {kRockName, [mesh = Asteroid()](Object& object) {
+            const Vec3 at = object.Position();
+            AddObstacle(object, mesh).SetLocalRotation(Euler(0, 0, 67 * at.x + 131 * at.y));
+          }};
+}
+
+Template Swinger(std::string name, MeshRef mesh, Vec3 direction, float speed) {
+  return {std::move(name), [=](Object& object) {
+            AddObstacle(object, mesh);
+            Swing(object.Add<BasicEnemy>(), direction, speed);
+          }};
+}
+
+Template Whirlpool() {
   return {
-      {"Asteroid",
-       [mesh = Asteroid()](Object& object) {
-         const Vec3 at = object.Position();
-         AddObstacle(object, mesh).SetLocalRotation(Euler(0, 0, 67 * at.x + 131 * at.y));
-       }},
-      {"Spiky",
-       [mesh = Spiky()](Object& object) {
-         AddObstacle(object, mesh);
-         Swing(object.Add<BasicEnemy>(), kRight, 1);
-       }},
-      {"Saucer",
-       [mesh = Saucer()](Object& object) {
-         AddObstacle(object, mesh);
-         Swing(object.Add<BasicEnemy>(), {0.6f, 0.8f, 0}, 1.2f);
-       }},
-      {"Whirl", [mesh = Whirl()](Object& object) {
-         TweenSpin(AddObstacle(object, mesh), kForward, 360, 2).Easing(Ease::kLinear).Loops(Tween::kForever);
-         GravityEnemy& whirl = object.Add<GravityEnemy>();
-         Swing(whirl, kUp, 0.2f);
-         whirl.attractForce = 60;
-         whirl.attractRange = 3;
-       }}};
+      "Whirl", [mesh = Whirl()](Object& object) {
+        TweenSpin(AddObstacle(object, mesh), kForward, 360, 2).Easing(Ease::kLinear).Loops(Tween::kForever);
+        GravityEnemy& whirl = object.Add<GravityEnemy>();
+        Swing(whirl, kUp, 0.2f);
+        whirl.attractForce = 60;
+        whirl.attractRange = 3;
+      }};
+}
+
+class PopsWhenTouched : public Component, public ContactListener {
+  void OnTriggerEnter(Collider& other) override {
+    if (other.object().Tag() != kPlayerTag) return;
+    games::Burst(Effect::kConfetti, object().Position(), 0.9f);
+    games::PlaySound("pop", Rng().Range(0.9f, 1.3f));
+    object().Destroy();
+  }
+};
+
+// Stands where an obstacle would, and does no harm.
+Template Balloon(Color color) {
+  MeshBuilder balloon;
+  balloon.Add(shapes::Ellipsoid({0.36f, 0.43f, 0.36f}, 12), color)
+      .Add(shapes::Cone(0.09f, 0.14f, 6), color, {.position = -0.52f * kUp})
+      .Add(shapes::Tube({{{0, -0.5f, 0}, 0.018f}, {{0.07f, -0.8f, 0}, 0.018f}, {{-0.03f, -1.15f, 0}, 0.018f}},
+                        4, 2),
+           kWhite);
+  return {"Balloon", [mesh = balloon.Build()](Object& object) {
+            object.Add<SphereCollider>(kBalloonRadius).trigger = true;
+            object.Add<PopsWhenTouched>();
+            Object& look = AddMesh(object, "Look", mesh, {.gloss = 0.7f}).object();
+            TweenSpin(look.SetLocalRotation(Euler(0, 0, -8)), kForward, 16, Rng().Range(1.0f, 1.6f))
+                .Easing(Ease::kInOutSine)
+                .Loops(Tween::kForever, Tween::Loop::kBackAndForth);
+          }};
+}
+
+// Every row draws one of the unlocked kinds, all equally likely. With nothing but dangers to draw from, a
+// small child would crash every few seconds; so each danger brings balloons along, which thin it out.
+void AddObstacleKinds(ObstacleCreator& shaft) {
+  constexpr int kBuriedRow = -20;
+  const struct {
+    int row;
+    Template danger;
+    int balloons;
+  } arrivals[] = {{kBuriedRow, Rock(), 7},
+                  {100, Swinger("Spiky", Spiky(), kRight, 1), 4},
+                  {200, Swinger("Saucer", Saucer(), {0.6f, 0.8f, 0}, 1.2f), 3},
+                  {300, Whirlpool(), 2}};
+  const Template balloons[] = {Balloon(Rgb(0xFF9EC6)), Balloon(Rgb(0x5FE0C8)), Balloon(Rgb(0xFFA94D)),
+                               Balloon(Rgb(0xB4EC5A))};
+  shaft.rowIndexesForNewEnemies.clear();
+  for (const auto& arrival : arrivals) {
+    shaft.obstacles.push_back(arrival.danger);
+    for (int i = 0; i < arrival.balloons; ++i) shaft.obstacles.push_back(balloons[i % std::size(balloons)]);
+    shaft.rowIndexesForNewEnemies.resize(shaft.obstacles.size(), arrival.row);
+  }
+  // Kinds are unlocked by laying their row. This one, out of sight, has balloons ready from the start.
+  shaft.SpawnRow(kBuriedRow);
+  // The crowd comes only near the moon.
+  shaft.rowIndexToSpawnNewEnemies = 400;
+  shaft.rowIndexToSpawnEnemies = 480;
 }
 
 template <class T>
@@ -162,7 +216,7 @@ std::vector<Template> PickUps() {
              AddFacingSprite(object, Texture::FromAsset("effects/bubble.svg", 128), 1.9f);
            }},
           {"Gas", [](Object& object) {
-             AddPickUp<GasPowerUp>(object, Effect::kStars).totalGas = 100;
+             AddPickUp<GasPowerUp>(object, Effect::kStars).totalGas = 200;
              // The picture of the HUD's bar, so that a child sees what it fills.
              AddFacingSprite(object, Texture::FromAsset("icons/fuel.svg", 128), 1.3f);
            }}};
@@ -179,16 +233,16 @@ void AddGround() {
 }  // namespace
 
 void FurnishShaft(ObstacleCreator& shaft) {
-  shaft.obstacles = Obstacles();
   shaft.powerUps = PickUps();
-  shaft.powerUpsProbabilities = {0.6f, 0.14f, 0.11f};
-  // New company comes early, and the crowd only near the moon.
-  shaft.rowIndexesForNewEnemies = {20, 50, 110, 190};
-  shaft.rowIndexToSpawnEnemies = 350;
-  shaft.rowIndexToSpawnNewEnemies = 440;
-
+  shaft.powerUpsProbabilities = {0.6f, 0.14f, 0.14f};
+  AddObstacleKinds(shaft);
   AddGround();
   for (int row = -1; row < kFirstGeneratedRow; ++row) shaft.SpawnLateral(row);
+  // The first rows can be seen from the pad, and are kept free of rocks while the child finds out how to fly.
+  shaft.SpawnBlock(kFirstGeneratedRow);
+  for (Object* placed : shaft.object().Children()) {
+    if (placed->Name() == kRockName && std::abs(placed->Position().x) < shaft.wallPosition) placed->Destroy();
+  }
   // Enough for the cheapest upgrade, straight above the pad.
   for (const float y : {4.0f, 6.0f, 8.0f}) Instantiate(shaft.powerUps.front(), kUp * y);
 }

@@ -225,7 +225,7 @@ UIScreenDisplay& AddShop(Object& canvas) {
 
   UIScreenDisplay& screen = AddScreen(canvas, "ShopScreen");
   const theme::Panel panel = AddScreenPanel(screen, "Shop", "Rocket shop", {1030, 1340}, palette::kPurple);
-  panel.popup.margin.y = 150;  // clear of the banner on a wide screen
+  panel.popup.margin.y = kClearOfBanner;
   AddPreview(panel.body);
   AddTabs(panel.body);
   AddNoCoins(canvas);

@@ -27,6 +27,7 @@ using namespace minigames::zigzag;
 namespace {
 
 constexpr char kMusic[] = "music_race";
+constexpr float kDitchDepth = 100;
 const Quat kView = Euler(40, 45, 0);
 
 // The car holds on for as long as its inner wheels do.
@@ -36,22 +37,38 @@ bool IsOnRoad(Vec3 point) {
 }
 
 // The one hazard. It lies in wait far below, and comes up under a car that has left the road.
+//
+// A continue steps back along the heading last ordered and takes the other one, which is only right for a
+// car that went over the edge in that heading. So the kerb holds a car that is still swinging round.
 class Ditch : public Component {
  public:
   explicit Ditch(QelvGameController& game) : game_(game) {}
 
  private:
+  static bool IsTurning(const QelvPlayer& car) {
+    return glm::distance(car.object().Forward(), Euler(0, car.turnDirection, 0) * kForward) > 0.001f;
+  }
+
   void OnAfterFrame() override {
-    const QelvPlayer* car = game_->Driving();
-    const bool strayed = car && !IsOnRoad(car->object().Position());
-    object().SetPosition(strayed ? car->object().Position() : -100.0f * kUp);
+    object().SetPosition(kDitchDepth * -kUp);
+    QelvPlayer* car = game_->Driving();
+    if (!car) return;
+    const Vec3 position = car->object().Position();
+    if (IsOnRoad(position)) {
+      last_on_road_ = position;
+    } else if (IsTurning(*car)) {
+      car->object().SetPosition(last_on_road_);
+    } else {
+      object().SetPosition(position);
+    }
   }
 
   Handle<QelvGameController> game_;
+  Vec3 last_on_road_;
 };
 
 void AddDitch(QelvGameController& game) {
-  Object& ditch = NewObject("Ditch").SetPosition(-100.0f * kUp);
+  Object& ditch = NewObject("Ditch").SetPosition(kDitchDepth * -kUp);
   ditch.Add<SphereCollider>(1).trigger = true;
   ditch.Add<QelvBlock>().touchFunctions = {{.functionName = "Die", .targetTag = "Player"}};
   ditch.Add<Ditch>(game);
@@ -61,7 +78,7 @@ void AddDitch(QelvGameController& game) {
 // off in the heading that led over the edge.
 void Steer(QelvGameController& game) {
   const QelvPlayer* car = game.Driving();
-  if (car && IsOnRoad(car->object().ToWorld(0.08f * kForward))) game.TurnPlayer();
+  if (car && IsOnRoad(car->object().Position())) game.TurnPlayer();
 }
 
 // Offers to go on only after a fall, and only with an ad to show.
