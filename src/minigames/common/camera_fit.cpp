@@ -15,9 +15,14 @@ void CameraFit::OnCreate() {
   Fit();
 }
 
+void CameraFit::Widen(float factor) {
+  extra_widening_ = factor;
+  Fit();
+}
+
 void CameraFit::Fit() {
   Camera& camera = *object().Get<Camera>();
-  const float widening = std::max(1.0f, design_aspect_ / camera.Aspect());
+  const float widening = extra_widening_ * std::max(1.0f, design_aspect_ / camera.Aspect());
   camera.half_height = half_height_ * widening;
   camera.field_of_view = 2 * Degrees(std::atan(std::tan(Radians(field_of_view_ / 2)) * widening));
 }

@@ -10,11 +10,15 @@ class CameraFit : public platform::Component {
  public:
   explicit CameraFit(float design_aspect = 9.0f / 16) : design_aspect_(design_aspect) {}
 
+  // Opens the lens by a further factor, until the next call.
+  void Widen(float factor);
+
  private:
   void OnCreate() override;
   void Fit();
 
   float design_aspect_;
+  float extra_widening_ = 1;
   float field_of_view_ = 0;
   float half_height_ = 0;
 };

@@ -11,6 +11,7 @@
 #include "platform/render/camera.h"
 #include "platform/ui/theme.h"
 #include "scenes/outdoor/chat_content.h"
+#include "scenes/outdoor/pet_framing.h"
 
 namespace scenes {
 namespace {
@@ -34,8 +35,9 @@ class SheetPlacer : public Component {
     const Vec2 room = WidgetOf(*this).ParentWidget()->Size();
     const bool wide = room.x > room.y;
     const float shown = object().GetInParents<Group>()->alpha;
-    if (Camera* camera = Camera::Main())
-      camera->lens_shift = (wide ? Vec2(-kWideSheetShare, 0) : Vec2(0, kUprightLift)) * shown;
+    const Camera* camera = Camera::Main();
+    if (auto* framing = camera ? camera->object().Get<outdoor::PetFraming>() : nullptr)
+      framing->aside = (wide ? Vec2(-kWideSheetShare, 0) : Vec2(0, kUprightLift)) * shown;
     if (room == std::exchange(room_, room)) return;
     const Place below = Place::Span({0, 0}, {1, 0.42f}, {kPadding, kPadding, kPadding, 0});
     const Place beside = Place::Span({1 - kWideSheetShare, 0}, {1, 1}, {0, kPadding, kPadding, 330});

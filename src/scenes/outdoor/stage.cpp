@@ -2,6 +2,7 @@
 
 #include "minigames/common/camera_fit.h"
 #include "platform/render/blob_shadow.h"
+#include "scenes/outdoor/pet_framing.h"
 
 namespace scenes::outdoor {
 
@@ -27,6 +28,7 @@ Object& AddStageCamera() {
   camera.far_plane = 200 * kUnitsPerMetre;
   camera.shadows = false;  // Soft patches cost a fraction of drawing the pet twice.
   eye.Add<minigames::CameraFit>();
+  eye.Add<PetFraming>();
   return eye;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/device/preferences.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
+#include "platform/ui/widget.h"
 #include "scenes/play_test.h"
 
 namespace testing_support {
@@ -138,6 +139,18 @@ TEST_P(EveryPet, AnyBigActionCanInterruptAnyOther) {
       ASSERT_NEAR(AwaitIdle(), undisturbed, 0.2f);
       ExpectTidy();
     }
+  }
+}
+
+TEST_F(PetTest, CloseUpsKeepItsFeetAboveTheButtons) {
+  for (const auto& [type, button] : {std::pair{"Tyrannosaurus", "Action4"}, {"Spinosaurus", "Action2"}}) {
+    Meet(type);
+    const float buttons_top = FindObject(button)->Get<Widget>()->ScreenRect().max.y;
+    player_->Tap(button);
+    player_->Wait(5);
+    const Camera& camera = *Camera::Main();
+    ASSERT_GT(glm::distance(camera.object().LocalPosition(), camera_at_rest_), 8);
+    EXPECT_GT(camera.WorldToScreen(pet_->object().Position()).y, buttons_top + 30) << type;
   }
 }
 

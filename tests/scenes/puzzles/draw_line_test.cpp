@@ -23,7 +23,7 @@ class DrawLineGame : public testing_support::PuzzleTest {
       Service<Input>().FeedTouch(0, TouchPhase::kEnded, {});
       player_->Frame();
     }
-    ASSERT_TRUE(player_->Until([&] { return !board; }, 5));
+    ASSERT_TRUE(player_->Until([&] { return !board; }, 0.5f));
     Play("wait 0.3");
   }
 };
@@ -42,6 +42,7 @@ TEST_P(DrawLineGame, IsSolvedTimesOutRestartsAndPaysOnLeaving) {
   EXPECT_EQ(UncoveredPoint("CloseAd").has_value(), HasAds());
   CloseAnyAd();
 
+  EXPECT_FALSE(FindObject("SolvedBoard"));
   Press("Again");
   Play("wait 1\nuntil text Level 3");
   SolveLevel();

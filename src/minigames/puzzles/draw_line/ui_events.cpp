@@ -41,12 +41,9 @@ void UIEvents::ExitLittleGame() {
 
 void UIEvents::AddHappyValue() { Service<LittleGameData>().Game_Start_Time = Time::Now(); }
 
-Routine UIEvents::LoadSceneAsync(std::string sceneName, float hold_seconds) {
+Routine UIEvents::LoadSceneAsync(std::string sceneName) {
   if (sceneName.empty()) co_return;
   const std::shared_ptr<SceneLoad> load = Service<Scenes>().LoadInBackground(sceneName);
-  load->AllowActivation(false);
-  co_await Seconds(hold_seconds);
-  load->AllowActivation(true);
   while (!load->IsDone()) co_await NextFrame();
 }
 

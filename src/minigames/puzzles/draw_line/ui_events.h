@@ -16,20 +16,18 @@ class UIEvents : public platform::Component {
   void ExitLittleGame();
   void BackTOSelectGameScene() { ExitLittleGame(); }
 
-  void LoadGameScene() { Run(LoadSceneAsync("GameDrawLine", 0)); }
-  void LoadNextScene() { Run(LoadSceneAsync("GameDrawLine", celebration_seconds)); }
+  void LoadGameScene() { Run(LoadSceneAsync("GameDrawLine")); }
+  void LoadNextScene() { LoadGameScene(); }
 
   platform::Handle<platform::Object> _obj_result, _obj_isexit;
   platform::Handle<GameManager> _manager;
-  // How long a solved board stays on show while the next one loads.
-  float celebration_seconds = 0;
 
  private:
   void OnCreate() override { instance = this; }
   void OnStart() override;
   void OnFrame() override;
   void AddHappyValue();
-  platform::Routine LoadSceneAsync(std::string sceneName, float hold_seconds);
+  platform::Routine LoadSceneAsync(std::string sceneName);
 };
 
 }  // namespace minigames::GameDrawLine

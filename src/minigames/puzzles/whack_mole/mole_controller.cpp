@@ -31,6 +31,7 @@ void MoleController::OnFrame() {
         StopAt(kHiddenHeight, State::UNDER_GROUND);
       break;
     case State::UNDER_GROUND:
+    case State::HIT:
       break;
   }
 }

@@ -7,7 +7,7 @@ namespace minigames::WhackMole {
 // One mole. It rises and sinks by a step each frame, also while the game is paused.
 class MoleController : public platform::Component {
  public:
-  enum class State { UNDER_GROUND, UP, ON_GROUND, DOWN };
+  enum class State { UNDER_GROUND, UP, ON_GROUND, DOWN, HIT };  // HIT is never entered
 
   static constexpr float kHiddenHeight = -1.65f;
   static constexpr float kRaisedHeight = -0.1f;

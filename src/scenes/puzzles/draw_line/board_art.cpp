@@ -5,6 +5,7 @@
 #include "minigames/puzzles/draw_line/progress/data_manager.h"
 #include "minigames/puzzles/draw_line/progress/missions.h"
 #include "minigames/puzzles/draw_line/screens/dialogs.h"
+#include "platform/animation/tween.h"
 #include "platform/physics/area.h"
 #include "platform/render/sprite_view.h"
 #include "platform/ui/theme.h"
@@ -24,8 +25,8 @@ enum DrawOrder { kCellOrder, kBackgroundOrder, kLineOrder, kEggOrder, kNumberOrd
 constexpr int kPixels = 192;
 constexpr float kLineShareOfCell = 0.36f;
 
-SpriteView& AddSprite(Object& object, TextureRef texture, DrawOrder order) {
-  SpriteView& view = object.Add<SpriteView>(std::move(texture), Vec2(1));
+SpriteView& AddSprite(Object& object, TextureRef texture, DrawOrder order, Vec2 size = Vec2(1)) {
+  SpriteView& view = object.Add<SpriteView>(std::move(texture), size);
   view.material.order = order;
   return view;
 }
@@ -59,6 +60,19 @@ void BuildFinger(Object& finger) {
   sparkles.loops = true;
   finger.AddChild("ColorsEffect").SetLocalScale(0.6f).Add<Particles>(sparkles, false).material.order =
       kFingerOrder;
+}
+
+// The points of a line lie in the world; this copy of a level or upright one moves with its parent.
+void AddLineSprite(Object& parent, const LineView& line) {
+  constexpr float kDotShareOfPicture = 0.875f;
+  const Vec3 from = line.points.front(), to = line.points.back();
+  const auto add = [&](TextureRef shape, Vec3 middle, Vec2 size) {
+    SpriteView& view =
+        AddSprite(parent.AddChild("Line").SetPosition(middle), std::move(shape), kLineOrder, size);
+    view.material.color = line.material.color;
+  };
+  add(nullptr, (from + to) / 2.0f, glm::max(glm::abs(Vec2(to - from)), line.width));
+  add(Texture::FromAsset("effects/dot.svg"), to, Vec2(line.width / kDotShareOfPicture));
 }
 
 Object& AddMissions() {
@@ -110,15 +124,36 @@ GameManager& AddLineBoard(float side) {
   return board;
 }
 
-void AddBlackArea(float seconds) {
-  constexpr float kFadeSeconds = 0.25f;
+void SendOffBoard(GameManager& board, float side, Color face) {
+  constexpr int kAboveNextBoard = kFingerOrder + 2;
+  constexpr float kBowSeconds = 0.6f, kFlightSeconds = 0.4f;
+  Object& card = NewObject("SolvedBoard");
+  card.KeepAcrossScenes();
+  SpriteView& backing = card.Add<SpriteView>(nullptr, Vec2(side));
+  backing.material.color = face;
+  backing.material.order = kCellOrder - 1;
+  for (const GridCell& cell : board.board->gridCells) {
+    Object& piece = board.CellObject(cell.index).SetName("SolvedCell").SetTag("").SetParent(&card);
+    piece.Get<Area>()->SetEnabled(false);
+  }
+  for (const LineView* line : board.gridLinesTransfrom->AllInChildren<LineView>()) AddLineSprite(card, *line);
+  board.gridLinesTransfrom->SetActive(false);
+  for (View* view : card.AllInChildren<View>()) view->material.order += kAboveNextBoard;
+
+  TweenPosition(card, {0, side, 0}, kFlightSeconds).Delay(kBowSeconds).Easing(Ease::kInBack);
+  TweenScale(card, Vec3(0), kFlightSeconds).Delay(kBowSeconds).Easing(Ease::kInBack);
+  card.Destroy(kBowSeconds + kFlightSeconds);
+}
+
+void AddBlackArea() {
+  constexpr float kDimSeconds = 0.1f, kClearSeconds = 0.3f, kDimness = 0.3f;
   const auto fade = [](float length, Track<float> alpha) {
     return Share(AnimationClip{.length = length,
                                .properties = {{"", PropertyOf("alpha", &Group::alpha), std::move(alpha)}}});
   };
   StateGraph graph;
-  graph.State("Clear", fade(kFadeSeconds, {{0, 1}, {kFadeSeconds, 0}}));
-  graph.State("Dark", fade(seconds, {{seconds - kFadeSeconds, 0}, {seconds, 1}}));
+  graph.State("Clear", fade(kClearSeconds, {{0, kDimness}, {kClearSeconds, 0}}));
+  graph.State("Dark", fade(kDimSeconds, {{0, 0}, {kDimSeconds, kDimness}}));
   graph.From("Clear").To("Dark").When(IsTrue("Running")).Blend(0);
   graph.From("Dark").To("Clear").When(IsFalse("Running")).Blend(0);
 

@@ -7,7 +7,10 @@ namespace scenes::puzzles {
 // The missions, and a board of this size about the origin with its templates, palette and sounds.
 minigames::GameDrawLine::GameManager& AddLineBoard(float side);
 
-// The overlay that hides the change from one level to the next. It is dark `seconds` after it is shown.
-void AddBlackArea(float seconds);
+// The overlay that dims the change from one level to the next.
+void AddBlackArea();
+
+// Lifts a solved board off the sign as a card, which outlasts the scene for a bow and then flies away.
+void SendOffBoard(minigames::GameDrawLine::GameManager& board, float side, platform::Color face);
 
 }  // namespace scenes::puzzles

@@ -18,7 +18,8 @@ using namespace platform;
 constexpr char kBuddy[] = "Diplo";
 constexpr int kBuddySkin = 3;
 constexpr char kMusic[] = "music_jungle";
-constexpr float kCelebrationSeconds = 1.6f;
+constexpr float kBoardSide = BoardStage::kSide - 0.1f;
+constexpr Color kBoardFace = Rgb(0x2C6A66);
 
 // The music plays on from level to level, and ends with the game.
 void AddAudioSources() {
@@ -44,6 +45,22 @@ std::vector<Vec2> SuggestedDrag(const UIEvents& screen) {
   return points;
 }
 
+// A solved level's scene goes at once, so the praise for it opens the next.
+void CheerInNextScene(int coins) {
+  Service<Scenes>().loaded.Once(*AudioSources::Instance, [coins](const std::string&) {
+    if (!UIEvents::instance) return;  // the child has left the game
+    GameManager& game = *UIEvents::instance->_manager;
+    // By then the camera has framed the board.
+    game.After("Cheer", 2 * kFrameSeconds, [&game, coins] {
+      Burst(art::Effect::kConfetti, -2.0f * kUp, 1.8f);
+      FlyToCounter(*game.cup1, ScreenPoint(Vec3()));
+      FlyToCounter(*game.coin, ScreenPoint(Vec3()), coins);
+      PlaySound("tada");
+      Find<Buddy>()->Cheer();
+    });
+  });
+}
+
 void AddReactions(GameManager& game, BoardStage& stage) {
   Buddy& buddy = *stage.buddy;
   game.connected.Subscribe(buddy, [&game, &buddy](const Line& line) {
@@ -54,12 +71,9 @@ void AddReactions(GameManager& game, BoardStage& stage) {
     PlaySound("crack", 1.2f, 0.5f);
     buddy.Hop();
   });
-  game.solved.Subscribe(buddy, [&game, &buddy] {
-    Burst(art::Effect::kConfetti, -2.0f * kUp, 1.8f);
-    FlyToCounter(*game.cup1, ScreenPoint(Vec3()));
-    FlyToCounter(*game.coin, ScreenPoint(Vec3()), Service<GameDrawLineData>().Current_Big_Level + 1);
-    PlaySound("tada");
-    buddy.Cheer();
+  game.solved.Subscribe(buddy, [&game] {
+    SendOffBoard(game, kBoardSide, kBoardFace);
+    CheerInNextScene(Service<GameDrawLineData>().Current_Big_Level + 1);
   });
 
   // When the board's camera goes off, another shows the country behind the result.
@@ -111,25 +125,21 @@ void AddPanels(UIEvents& screen, Object& canvas) {
 }
 
 void Build() {
-  BoardStage& stage = AddBoardStage({.setting = Jungle(),
-                                     .buddy = kBuddy,
-                                     .frame = Rgb(0xD9A24F),
-                                     .face = Rgb(0x2C6A66),
-                                     .skin = kBuddySkin});
+  BoardStage& stage = AddBoardStage(
+      {.setting = Jungle(), .buddy = kBuddy, .frame = Rgb(0xD9A24F), .face = kBoardFace, .skin = kBuddySkin});
   AddAudioSources();
-  GameManager& game = AddLineBoard(BoardStage::kSide - 0.1f);
+  GameManager& game = AddLineBoard(kBoardSide);
   game.PlayerCamera = stage.camera;
 
   Object& canvas = NewCanvas();
   UIEvents& screen = canvas.Add<UIEvents>();
   screen._manager = game;
-  screen.celebration_seconds = kCelebrationSeconds;
   AddBoardHud(screen, canvas, stage);
   // Only the very first level is shown at once; later the child gets time to think.
   HandHint& hint = AddHandHint(canvas, [&screen] { return SuggestedDrag(screen); });
   if (Service<GameDrawLineData>().Current_Cup > 0) hint.Postpone();
   AddPanels(screen, canvas);
-  AddBlackArea(kCelebrationSeconds);
+  AddBlackArea();
   AddReactions(game, stage);
 }
 

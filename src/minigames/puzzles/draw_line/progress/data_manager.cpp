@@ -4,22 +4,15 @@ namespace minigames::GameDrawLine {
 
 using namespace platform;
 
-namespace {
+struct DataManager::FileForm {
+  static const FileForm kBinary, kXml;
 
-struct FileForm {
-  const char* extension;
   const char* title;
   std::string (*write)(const MissionList&);
   MissionList (*read)(std::string_view);
 };
-
-const FileForm& FormOf(DataManager::SerilizationMethod method) {
-  static constexpr FileForm kBinary{".bin", "Binary", ToBinary, FromBinary},
-      kXml{".xml", "XML", ToXml, FromXml};
-  return method == DataManager::SerilizationMethod::XML ? kXml : kBinary;
-}
-
-}  // namespace
+const DataManager::FileForm DataManager::FileForm::kBinary{"Binary", ToBinary, FromBinary};
+const DataManager::FileForm DataManager::FileForm::kXml{"XML", ToXml, FromXml};
 
 void DataManager::InitGameData() {
   needsToSaveNewData = false;
@@ -76,16 +69,30 @@ void DataManager::ResetGameData() {
 }
 
 void DataManager::SettingUpFilePath() {
-  filePath = fmt::format("{}/{}{}", GetAndroidFileFolder(), fileName, FormOf(serilizationMethod).extension);
+  const char* extension = serilizationMethod == SerilizationMethod::XML ? ".xml" : ".bin";
+  filePath = fmt::format("{}/{}{}", GetAndroidFileFolder(), fileName, extension);
 }
 
 std::optional<MissionList> DataManager::LoadMissionsFromFile() {
+  return serilizationMethod == SerilizationMethod::XML ? LoadDataFromXMLFile() : LoadDataFromBinaryFile();
+}
+
+bool DataManager::SaveMissionsToFile(const MissionList& missions) {
+  return serilizationMethod == SerilizationMethod::XML ? SaveDataToXMLFile(&missions)
+                                                       : SaveDataToBinaryFile(&missions);
+}
+
+std::optional<MissionList> DataManager::LoadDataFromBinaryFile() { return Load(FileForm::kBinary); }
+std::optional<MissionList> DataManager::LoadDataFromXMLFile() { return Load(FileForm::kXml); }
+bool DataManager::SaveDataToBinaryFile(const MissionList* data) { return Save(FileForm::kBinary, data); }
+bool DataManager::SaveDataToXMLFile(const MissionList* data) { return Save(FileForm::kXml, data); }
+
+std::optional<MissionList> DataManager::Load(const FileForm& form) {
   SettingUpFilePath();
   if (!PathExists(filePath)) {
     LogInfo("{} is not exists", filePath);
     return std::nullopt;
   }
-  const FileForm& form = FormOf(serilizationMethod);
   LogInfo("Loading Data from {} File", form.title);
   try {
     return form.read(ReadFile(filePath).value_or(""));
@@ -96,11 +103,14 @@ std::optional<MissionList> DataManager::LoadMissionsFromFile() {
   }
 }
 
-bool DataManager::SaveMissionsToFile(const MissionList& missions) {
+bool DataManager::Save(const FileForm& form, const MissionList* data) {
   SettingUpFilePath();
-  const FileForm& form = FormOf(serilizationMethod);
+  if (!data) {
+    LogInfo("Data is Null");
+    return false;
+  }
   LogInfo("Saving Data to {} File", form.title);
-  const bool saved = SaveFile(filePath, form.write(missions));
+  const bool saved = SaveFile(filePath, form.write(*data));
   if (!saved) LogError("Exception : could not write {}", filePath);
   return saved;
 }

@@ -27,10 +27,16 @@ class DataManager : public platform::Persistent<DataManager> {
   // Null when there is none.
   static const MissionData* FindMissionDataById(int ID, const MissionList& missions);
 
-  // None when the file is missing; or damaged, which is logged, and the file set aside.
+  // Both use the form that `serilizationMethod` names.
   std::optional<MissionList> LoadMissionsFromFile();
-  // False, with a logged error, when it could not be written.
   bool SaveMissionsToFile(const MissionList& missions);
+
+  // None when the file is missing; or damaged, which is logged, and the file set aside.
+  std::optional<MissionList> LoadDataFromBinaryFile();
+  std::optional<MissionList> LoadDataFromXMLFile();
+  // False, with a log line, when there is no data or it could not be written.
+  bool SaveDataToBinaryFile(const MissionList* data);
+  bool SaveDataToXMLFile(const MissionList* data);
 
   // Every device gives the app one folder for what it saves.
   static std::string GetAndroidFileFolder() { return platform::DataPath(); }
@@ -44,8 +50,12 @@ class DataManager : public platform::Persistent<DataManager> {
   MissionList filterdMissionsData;
 
  private:
+  struct FileForm;
+
   void OnCreate() override { KeepFirstInstance(); }
   void SettingUpFilePath();
+  std::optional<MissionList> Load(const FileForm& form);
+  bool Save(const FileForm& form, const MissionList* data);
   // Sets `needsToSaveNewData` when the file lacks a mission or has it with another number of levels.
   MissionList GetFilterdMissionsData(const MissionList& sceneMissionsData,
                                      const MissionList& fileMissionsData);

@@ -48,12 +48,13 @@ Posture CatchingApples(float t, float aside) {
 
 void AddOrchard(PropShow& props, const Actor& actor, const art::Script& script, float aside) {
   constexpr float kApple = 0.32f;
+  constexpr float kTree = 0.88f;  // so that a close-up shows its highest apples
   constexpr int kGoldenLeaves = 3;
   constexpr Vec3 kHanging[] = {
       {-0.75f, 2.25f, 0.85f}, {0.6f, 2.3f, 0.95f}, {-0.1f, 2.75f, 1}, {-0.6f, 2.95f, 0.6f}, {0.45f, 3, 0.7f}};
   const Vec3 foot(aside + 0.6f, 0, -2.2f);
   Object& tree = props.Part([=](float t) {
-    return Placement{foot, {0, 0, 9 * Quiver(t, kStomp, 4)}, Vec3(Presence(t, 0, kTreeGoes))};
+    return Placement{foot, {0, 0, 9 * Quiver(t, kStomp, 4)}, Vec3(kTree * Presence(t, 0, kTreeGoes))};
   });
   art::AddPlant(tree, art::Plant::kRoundTree, {}, 3.6f, kGoldenLeaves);
   AddGroundShadow(tree, Vec2(1));
