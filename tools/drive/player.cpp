@@ -1,11 +1,14 @@
 #include "drive/player.h"
 
-#include <cctype>
+#include <cstdlib>
 #include <thread>
+
+#include <utf8proc.h>
 
 #include "platform/core.h"
 #include "platform/device/device.h"
 #include "platform/device/screen.h"
+#include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/scenes.h"
@@ -19,11 +22,22 @@ using namespace platform;
 
 int FramesIn(float seconds) { return RoundToInt(seconds * kFramesPerSecond); }
 
+std::string CaseFolded(const std::string& text) {
+  const std::unique_ptr<utf8proc_uint8_t, decltype(&std::free)> folded(
+      utf8proc_NFKC_Casefold(reinterpret_cast<const utf8proc_uint8_t*>(text.c_str())), std::free);
+  return folded ? reinterpret_cast<const char*>(folded.get()) : text;
+}
+
 bool AnyContains(const std::vector<std::string>& texts, std::string_view part) {
-  const auto fold = [](unsigned char c) { return std::tolower(c); };
-  return std::ranges::any_of(texts, [&](const std::string& text) {
-    return part.empty() || !std::ranges::search(text, part, {}, fold, fold).empty();
-  });
+  const std::string wanted = CaseFolded(std::string(part));
+  return std::ranges::any_of(
+      texts, [&](const std::string& text) { return CaseFolded(text).find(wanted) != text.npos; });
+}
+
+// The middle of its collider if it has one: an object's own position is often at its feet.
+Vec3 MiddleOf(const Object& object) {
+  Collider* collider = object.Get<Collider>();
+  return collider ? collider->WorldBounds().Center() : object.Position();
 }
 
 // Where a finger would go to touch an object of the world, if it can be reached.
@@ -31,7 +45,7 @@ std::optional<Vec2> PointInWorld(const std::string& name) {
   const Object* object = FindObject(name);
   const Camera* camera = Camera::Main();
   if (!object || !camera || object->Get<Widget>()) return std::nullopt;
-  const Vec3 point = camera->WorldToScreen(object->Position());
+  const Vec3 point = camera->WorldToScreen(MiddleOf(*object));
   const Rect screen{{}, Service<Screen>().Size()};
   if (point.z <= 0 || !screen.Contains(point) || IsCoveredByUi(point)) return std::nullopt;
   return point;

@@ -37,7 +37,7 @@ TEST_F(TestPlayer, OneSeedGivesOneRun) {
 TEST_F(TestPlayer, PlaysTheSampleByTouch) {
   OpenSample();
   Play(
-      "until text 2\ntap Languages\nuntil text Привет\nuntil text GRü\nwait 1\ntap Close\nuntil button Play");
+      "until text 2\ntap Languages\nuntil text пРИВЕТ\nuntil text GRü\nwait 1\ntap Close\nuntil button Play");
 }
 
 TEST_F(TestPlayer, NamesTheLineThatFailsAndWhy) {
