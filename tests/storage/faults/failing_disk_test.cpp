@@ -1,12 +1,7 @@
-#include <iostream>
-
-#include "storage/faults/mixed_workload.h"
-#include "storage/trie/trie_bed.h"
+#include "storage/faults/fault_runs.h"
 
 namespace quorvex::test {
 namespace {
-
-using Disk = std::shared_ptr<SimulatedFiles>;
 
 std::optional<int> VersionOn(const Disk& disk, MixedWorkload& workload, int oldest, int newest) {
   QuorvexEngine engine(WorkloadConfiguration(disk, ""));
@@ -60,9 +55,9 @@ void FailEveryCall(Failure failure, bool with_reads) {
   std::cout << failures << " failures\n";
 }
 
-TEST(Faults, OneErrorAtEveryCall) { FailEveryCall(Failure::kOnce, /*with_reads=*/true); }
-TEST(Faults, LastingErrorsFromEveryCall) { FailEveryCall(Failure::kFromThenOn, /*with_reads=*/true); }
-TEST(Faults, FullDiskFromEveryCall) { FailEveryCall(Failure::kDiskFull, /*with_reads=*/false); }
+TEST_F(Faults, OneErrorAtEveryCall) { FailEveryCall(Failure::kOnce, /*with_reads=*/true); }
+TEST_F(Faults, LastingErrorsFromEveryCall) { FailEveryCall(Failure::kFromThenOn, /*with_reads=*/true); }
+TEST_F(Faults, FullDiskFromEveryCall) { FailEveryCall(Failure::kDiskFull, /*with_reads=*/false); }
 
 }  // namespace
 }  // namespace quorvex::test

@@ -1,11 +1,9 @@
 #include <csignal>
-#include <iostream>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "storage/faults/mixed_workload.h"
-#include "storage/trie/trie_bed.h"
+#include "storage/faults/fault_runs.h"
 
 namespace quorvex::test {
 namespace {
@@ -72,7 +70,7 @@ std::optional<int> VersionIn(const std::string& folder, MixedWorkload& workload,
   return workload.VersionOf(engine, oldest, oldest + 1);
 }
 
-TEST(Faults, KilledProcessLosesNothing) {
+TEST_F(Faults, KilledProcessLosesNothing) {
   const int databases = IsLongRun() ? 40 : 1;
   std::mt19937 random;
   int changes = 0;

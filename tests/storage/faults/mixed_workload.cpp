@@ -1,7 +1,6 @@
 #include "storage/faults/mixed_workload.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <utility>
 
 namespace quorvex::test {
@@ -83,8 +82,6 @@ Facts ReadFacts(QuorvexEngine& engine) {
 }
 
 }  // namespace
-
-bool IsLongRun() { return std::getenv("LONG_FAULT_RUNS") != nullptr; }
 
 QuorvexConfiguration WorkloadConfiguration(std::shared_ptr<IFileSystem> files,
                                            const std::string& parent_folder) {

@@ -11,9 +11,6 @@
 
 namespace quorvex::test {
 
-// Whether run_long.sh asks for the long forms of the fault runs.
-bool IsLongRun();
-
 // The tables "far_*" lie in a second folder; vector leaves and word blocks are small, so that they split
 // soon.
 QuorvexConfiguration WorkloadConfiguration(std::shared_ptr<IFileSystem> files,

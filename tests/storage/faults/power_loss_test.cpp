@@ -1,12 +1,8 @@
-#include <iostream>
-
-#include "storage/faults/mixed_workload.h"
-#include "storage/trie/trie_bed.h"
+#include "storage/faults/fault_runs.h"
 
 namespace quorvex::test {
 namespace {
 
-using Disk = std::shared_ptr<SimulatedFiles>;
 constexpr int kRound = MixedWorkload::kChangesPerRound;
 
 struct Plan {
@@ -100,16 +96,17 @@ void ExpectNoLoss(const Plan& plan) {
 }
 
 // Four rounds hold every kind of change, and the first split of a vector leaf.
-TEST(Faults, PowerLossInANewDatabase) {
+TEST_F(Faults, PowerLossInANewDatabase) {
   ExpectNoLoss({.rounds = 4, .second_cut_odds = IsLongRun() ? 1 : 100});
 }
 
-TEST(Faults, PowerLossInAGrownDatabase) {
-  ExpectNoLoss(IsLongRun() ? Plan{.first_round = 4, .rounds = 12, .spill_every = 8, .second_cut_odds = 100}
-                           : Plan{.first_round = 5});
+TEST_F(Faults, PowerLossInAGrownDatabase) {
+  if (!IsLongRun()) return ExpectNoLoss({.first_round = 5});
+  ExpectNoLoss({.first_round = 4, .rounds = 8, .second_cut_odds = 100});
+  ExpectNoLoss({.first_round = 2, .spill_every = 2});
 }
 
-TEST(Faults, PowerLossRunNoticesAMissingSync) {
+TEST_F(Faults, PowerLossRunNoticesAMissingSync) {
   for (const char* ending : {"10000001", ".rol", ".rhp", "Jrnl", "Schema", "db", "far"}) {
     EXPECT_NE(PowerLossRun({.rounds = 2, .ignored_sync = ending}).first_loss, "") << ending;
   }

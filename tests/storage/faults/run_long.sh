@@ -6,4 +6,5 @@ cd "$(dirname "${BASH_SOURCE[0]}")/../../.."
 
 PRESET=release ./dev build storage_tests
 build/storage_tests --gtest_list_tests --gtest_filter='Faults.*' | sed -n 's/^  /--gtest_filter=Faults./p' |
-  LONG_FAULT_RUNS=1 xargs -n 1 -P "${JOBS:-$(nproc)}" build/storage_tests | grep -v '^\[[-=]\|^Note\|^Running\|^$'
+  LONG_FAULT_RUNS=1 xargs -n 1 -P "${JOBS:-$(nproc)}" build/storage_tests |
+  grep --line-buffered -v '^\[[-=]\|^Note\|^Running\|^$'
