@@ -156,6 +156,7 @@ std::vector<FrameCost> Play(Player& player, const Row& row, size_t count) {
     hands.BeforeFrame();
     const std::optional<FrameCost> cost = drive::TimeFrame(player);
     if (cost && IsIn(row.scene)) frames.push_back(*cost);
+    if (frames.empty() && !IsIn(row.scene)) break;
   }
   return frames;
 }
@@ -165,7 +166,9 @@ void MeasureScene(Player& player, const Row& row, size_t frames) {
   DrawUntilShown(player, "OutDoor");
   if (IsIn(row.scene)) ChangeTo(player, "Games");
   const double change = ChangeTo(player, row.scene);
-  const drive::FrameTimes times = drive::Summarise(Play(player, row, frames));
+  const std::vector<FrameCost> played = Play(player, row, frames);
+  if (played.empty()) return fmt::print("{:<17}{:>52}{:>10.2f}\n", row.scene, "leaves in its first frame", change);
+  const drive::FrameTimes times = drive::Summarise(played);
   const bool too_slow = times.logic_p99_ms > kLogicTargetMs || times.frame_p50_ms > kFrameTargetMs;
   fmt::print("{:<17}{:>10.1f}{:>8.1f}{:>7.0f}{:>8.1f}{:>8.1f}{:>11}{:>10.2f}{:>9.0f}{}\n", row.scene,
              times.logic_p99_ms, times.frame_p50_ms, times.frame_worst_ms, times.thread_ms, times.process_ms,

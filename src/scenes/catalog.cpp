@@ -16,7 +16,7 @@ void RegisterAll(platform::Scenes& scenes) {
   // Start-up and menus.
   scenes.Register("Start", {BuildStart});
   scenes.Register("Loader", StartUpLoader());
-  scenes.Register("Games", {BuildGamesMenu});
+  scenes.Register("Games", GamesMenu());
   scenes.Register("LoadingScene", WalkLoader());
   scenes.Register("LoadingSceneBack", WalkBackLoader());
 

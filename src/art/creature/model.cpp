@@ -18,7 +18,8 @@ constexpr int kHerdMouthTriangles = 620;  // set aside before the mouth is cut
 constexpr int kFarOrnamentTriangles = 620;
 constexpr float kThinnestInCells = 0.8f;
 
-platform::MeshRef Finish(const Surface& surface, float scale) {
+platform::MeshRef Finish(const Surface& made, float scale) {
+  const Surface surface = made.InDrawingOrder();
   // Creases darken towards a warm colour, as light does that has passed through skin.
   constexpr Vec3 kCrease(0.42f, 0.3f, 0.32f);
   platform::MeshData data;

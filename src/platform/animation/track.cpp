@@ -17,6 +17,7 @@ Track<T> Track<T>::Baked(std::vector<T> samples, float seconds) {
     track.samples_per_second_ = static_cast<float>(samples.size() - 1) / seconds;
   }
   track.samples_ = std::move(samples);
+  track.samples_.shrink_to_fit();
   return track;
 }
 

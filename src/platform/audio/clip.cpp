@@ -10,7 +10,10 @@ SoundClip::SoundClip(std::string name, int rate, Synthesis synthesis)
     : name_(std::move(name)), rate_(std::max(rate, 1)), synthesis_(std::move(synthesis)) {}
 
 std::span<const float> SoundClip::Samples() const {
-  std::call_once(synthesised_, [this] { samples_ = std::exchange(synthesis_, nullptr)(); });
+  std::call_once(synthesised_, [this] {
+ samples_ = std::exchange(synthesis_, nullptr)();
+ samples_.shrink_to_fit();
+});
   return samples_;
 }
 

@@ -49,6 +49,8 @@ MeshRef Mesh::Make(MeshData data) {
 
 Mesh::Mesh(MeshData data) : data_(std::move(data)) {
   if (data_.positions.empty()) return;
+  const auto shrink = [](auto&... lists) { (lists.shrink_to_fit(), ...); };
+  shrink(data_.positions, data_.normals, data_.colors, data_.uvs, data_.skin, data_.indices);
   if (data_.normals.empty()) data_.normals = SmoothNormals(data_);
   for (const Vec3& position : data_.positions) bounds_.Include(position);
 }

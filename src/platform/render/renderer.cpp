@@ -52,7 +52,10 @@ struct Renderer::Device {
 Environment& SceneEnvironment() { return Service<Renderer>().environment_; }
 
 Renderer::Renderer() {
-  Service<Scenes>().unloaded.Subscribe(*this, [this] { environment_ = {}; });
+  Service<Scenes>().unloaded.Subscribe(*this, [this] {
+ environment_ = {};
+ if (device_) device_->resources.DropCopies();
+});
 }
 
 Renderer::~Renderer() = default;

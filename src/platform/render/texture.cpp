@@ -95,12 +95,21 @@ const Image& Texture::Pixels() const {
 void Texture::Update(const Image& part, int x, int y) {
   image_.Paste(part, x, y);
   ++revision_;
+  for (int row = std::max(y, 0); row < std::min<int>(y + part.Height(), row_revisions_.size()); ++row)
+    row_revisions_[row] = revision_;
 }
 
 void Texture::Replace(Image image) {
   image_ = std::move(image);
   size_ = Vec2(image_.Width(), image_.Height());
-  ++revision_;
+  row_revisions_.assign(image_.Height(), ++revision_);
+}
+
+std::pair<int, int> Texture::RowsChangedSince(int revision) const {
+  int first = 0, end = static_cast<int>(row_revisions_.size());
+  while (first < end && row_revisions_[first] <= revision) ++first;
+  while (first < end && row_revisions_[end - 1] <= revision) --end;
+  return {first, end};
 }
 
 }  // namespace platform

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/math/math.h"
 #include "platform/render/image.h"
@@ -50,6 +52,8 @@ class Texture {
   bool IsTarget() const { return is_target_; }
   // Grows with each change of the pixels.
   int Revision() const { return revision_; }
+  // The rows, from `first` up to but not including `second`, that hold all changes after that revision.
+  std::pair<int, int> RowsChangedSince(int revision) const;
 
  private:
   explicit Texture(TextureOptions options) : options_(options) {}
@@ -59,6 +63,7 @@ class Texture {
   TextureOptions options_;
   bool is_target_ = false;
   int revision_ = 0;
+  std::vector<int> row_revisions_;
   mutable std::function<Vec2()> measure_;  // set until the size is known
   mutable std::function<Image()> paint_;   // set until the pixels are known
   mutable Vec2 size_;

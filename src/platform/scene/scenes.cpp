@@ -1,5 +1,7 @@
 #include "platform/scene/scenes.h"
 
+#include <malloc.h>
+
 #include "platform/scene/engine.h"
 #include "platform/scene/guarded.h"
 #include "platform/scene/stage.h"
@@ -52,6 +54,10 @@ void Scenes::ChangeIfDue() {
   Guarded("a scene's unloading", [&] { unloaded.Raise(); });
   current_ = load->name_;
   BuildTogether(recipes_.at(current_).build);
+#ifdef __GLIBC__
+  // What the old scene and the workers have freed would otherwise stay with the process.
+  malloc_trim(0);
+#endif
   load->progress_ = 1;
   load->done_ = true;
   Guarded("a scene's loading", [&] { loaded.Raise(load->name_); });

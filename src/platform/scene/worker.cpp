@@ -1,7 +1,9 @@
 #include "platform/scene/worker.h"
 
+#include <algorithm>
 #include <atomic>
 #include <future>
+#include <thread>
 #include <vector>
 
 #include "platform/scene/engine.h"
@@ -49,6 +51,19 @@ Wait Job::Done() const {
 
 void Job::Join() const {
   if (state_) state_->end.wait();
+}
+
+void InParallel(const std::vector<std::function<void()>>& tasks) {
+  // More would add little speed, and each holds working memory of its own.
+  constexpr size_t kMostThreads = 6;
+  const size_t spare_cores = std::max(std::thread::hardware_concurrency(), 2u) - 1;
+  std::atomic<size_t> next = 0;
+  const auto work = [&] {
+    for (size_t i = next++; i < tasks.size(); i = next++) Guarded("a worker", tasks[i]);
+  };
+  std::vector<std::jthread> others;
+  while (others.size() + 1 < std::min({tasks.size(), spare_cores, kMostThreads})) others.emplace_back(work);
+  work();
 }
 
 void JoinAllJobs() {

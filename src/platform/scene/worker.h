@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/scene/routine.h"
 
@@ -38,6 +39,10 @@ class Job {
   struct State;
   std::shared_ptr<State> state_;
 };
+
+// Runs the tasks on as many threads as there are cores to spare, beginning them in order, and returns when
+// all are done. They are bound by the same rules as the work of a Job. Any thread may call.
+void InParallel(const std::vector<std::function<void()>>& tasks);
 
 // Blocks until every job has ended.
 void JoinAllJobs();

@@ -57,14 +57,11 @@ Object& AddShadedPlant(Object& parent, Plant plant, Vec3 position, float height,
 }
 
 SceneRecipe RecipeOf(std::function<void()> build, Cast cast) {
-  const auto warm = [cast = std::move(cast)] {
-    for (const std::string& name : cast.pets) ModelOf(FindLook(name, Quality::kPet));
-    for (const std::string& name : cast.herd) ModelOf(FindLook(name));
-    for (const std::string& name : cast.sounds) {
-      if (const Clip clip = Sound(name)) clip->Samples();
-    }
-  };
-  return {std::move(build), [warm] { return warm; }};
+  std::vector<std::function<void()>> tasks;
+  for (const std::string& name : cast.pets) tasks.push_back([name] { ModelOf(FindLook(name, Quality::kPet)); });
+  for (const std::string& name : cast.sounds) tasks.push_back([name] { WarmSound(name); });
+  for (const std::string& name : cast.herd) tasks.push_back([name] { ModelOf(FindLook(name)); });
+  return {std::move(build), [tasks] { return [tasks] { InParallel(tasks); }; }};
 }
 
 }  // namespace scenes::games

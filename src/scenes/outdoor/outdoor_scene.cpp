@@ -1,5 +1,6 @@
 #include "scenes/outdoor/outdoor_scene.h"
 
+#include "art/sound/sounds.h"
 #include "platform/device/settings.h"
 #include "scenes/outdoor/chat_builder.h"
 #include "scenes/outdoor/clearing.h"
@@ -26,8 +27,7 @@ void BuildOutDoor() {
 
 std::function<void()> PrepareOutDoor() {
   return [pet = ChosenPet()] {
-    outdoor::WarmPet(pet);
-    outdoor::WarmClearing();
+    InParallel({[&] { outdoor::WarmPet(pet); }, outdoor::WarmClearing, art::WarmEffects});
   };
 }
 

@@ -13,6 +13,8 @@ using namespace platform;
 
 namespace {
 
+constexpr char kMusic[] = "music_meadow";
+
 struct Game {
   const char* scene;  // Also the name of its button and of its caption's term.
   const char* picture;
@@ -71,12 +73,10 @@ void AddHeader(Object& screen, app::UIGames& menu) {
                  Icon("coin"), std::to_string(app::PlayerPrefsKey::GetGameCoins()));
 }
 
-}  // namespace
-
 void BuildGamesMenu() {
   Object& canvas = NewCanvas();
   theme::Scenery(canvas);
-  NewObject("Music").Add<Speaker>(art::Sound("music_meadow"), Speaker::kLoop).volume = 0.6f;
+  NewObject("Music").Add<Speaker>(art::Sound(kMusic), Speaker::kLoop).volume = 0.6f;
 
   auto& menu = canvas.Add<app::UIGames>();
   menu.AudioSet = canvas.Add<Speaker>();
@@ -98,6 +98,12 @@ void BuildGamesMenu() {
         .Unscaled();
     delay += 0.025f;
   }
+}
+
+}  // namespace
+
+SceneRecipe GamesMenu() {
+  return {BuildGamesMenu, [] { return [] { art::WarmSound(kMusic); }; }};
 }
 
 }  // namespace scenes

@@ -13,6 +13,6 @@ platform::SceneRecipe WalkLoader();
 platform::SceneRecipe WalkBackLoader();
 
 // "Games": the menu of mini-games.
-void BuildGamesMenu();
+platform::SceneRecipe GamesMenu();
 
 }  // namespace scenes

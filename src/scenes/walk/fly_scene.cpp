@@ -1,5 +1,6 @@
 #include "scenes/walk/fly_scene.h"
 
+#include "art/sound/sounds.h"
 #include "scenes/walk/fly_cast.h"
 #include "scenes/walk/quest_chain.h"
 #include "scenes/walk/quest_things.h"
@@ -12,6 +13,7 @@ namespace scenes {
 
 using namespace platform;
 
+constexpr char kMusic[] = "music_jungle";
 namespace {
 
 struct Pack {
@@ -82,7 +84,7 @@ void AddWaterPoints(const WalkStage& stage) {
 }
 
 void Build() {
-  const WalkStage stage = BuildWalkStage(art::Region::kIsland, "music_jungle");
+  const WalkStage stage = BuildWalkStage(art::Region::kIsland, kMusic);
   Object& avatar = Instantiate(FlyingPlayerTemplate(stage.map.land), stage.Spot({}) + kUp);
   constexpr Vec3 kBehind{0, 15, -34};
   stage.camera.object().SetParent(&avatar).SetLocalPosition(kBehind);
@@ -98,10 +100,12 @@ void Build() {
 }
 
 void Warm() {
-  art::MapOf(art::Region::kIsland);
-  for (const char* look : {kFlyingPlayerLook, kBabyLook}) WarmLook(look);
-  for (const Pack& pack : kPacks) WarmLook(pack.kind.look);
-  for (const Flock& flock : kFlocks) WarmLook(flock.look);
+  std::vector<std::function<void()>> tasks = {[] { art::MapOf(art::Region::kIsland); }, [] { art::WarmSound(kMusic); }};
+  const auto add = [&](std::string look) { tasks.push_back([look] { WarmLook(look); }); };
+  for (const char* look : {kFlyingPlayerLook, kBabyLook}) add(look);
+  for (const Pack& pack : kPacks) add(pack.kind.look);
+  for (const Flock& flock : kFlocks) add(flock.look);
+  InParallel(tasks);
 }
 
 }  // namespace

@@ -7,6 +7,15 @@
 #include <meshoptimizer.h>
 
 namespace art {
+namespace {
+
+// Gives the surface those of `vertices` that its indices name, in the order of their first use.
+void TakeVerticesInUse(Surface& surface, const std::vector<SkinVertex>& vertices) {
+  surface.vertices.resize(vertices.size());
+  surface.vertices.resize(meshopt_optimizeVertexFetch(surface.vertices.data(), surface.indices.data(), surface.indices.size(), vertices.data(), vertices.size(), sizeof(SkinVertex)));
+}
+
+}  // namespace
 
 Binding Binding::Mirrored() const {
   Binding twin = *this;
@@ -106,11 +115,16 @@ Surface Surface::Simplified(int triangles) const {
   simple.indices.resize(meshopt_simplify(simple.indices.data(), indices.data(), indices.size(),
                                          &vertices[0].position.x, vertices.size(), sizeof(SkinVertex),
                                          std::max(triangles, 0) * 3, kAnyError, 0, nullptr));
-  simple.vertices.resize(vertices.size());
-  simple.vertices.resize(meshopt_optimizeVertexFetch(simple.vertices.data(), simple.indices.data(),
-                                                     simple.indices.size(), vertices.data(), vertices.size(),
-                                                     sizeof(SkinVertex)));
+  TakeVerticesInUse(simple, vertices);
   return simple;
+}
+
+Surface Surface::InDrawingOrder() const {
+  Surface ordered;
+  ordered.indices.resize(indices.size());
+  meshopt_optimizeVertexCache(ordered.indices.data(), indices.data(), indices.size(), vertices.size());
+  TakeVerticesInUse(ordered, vertices);
+  return ordered;
 }
 
 }  // namespace art

@@ -56,6 +56,8 @@ struct Surface {
   int Triangles() const { return static_cast<int>(indices.size() / 3); }
   // The same shape in at most `triangles` triangles.
   Surface Simplified(int triangles) const;
+  // The same triangles, ordered so that drawing them works out each vertex as few times as can be.
+  Surface InDrawingOrder() const;
 };
 
 }  // namespace art

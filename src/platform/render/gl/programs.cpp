@@ -13,7 +13,7 @@ constexpr std::pair<Feature, const char*> kMacros[] = {
     {kDepthOnly, "DEPTH_ONLY"}, {kNight, "NIGHT"}};
 constexpr GLsizei kMaxMessage = 2048;
 
-void Attach(GLuint program, GLenum stage, const std::string& file, unsigned features) {
+GLuint Attach(GLuint program, GLenum stage, const std::string& file, unsigned features) {
   std::string source = "#version 300 es\n";
   for (const auto& [feature, macro] : kMacros) {
     if (features & feature) source += std::string("#define ") + macro + "\n";
@@ -34,6 +34,7 @@ void Attach(GLuint program, GLenum stage, const std::string& file, unsigned feat
   }
   glAttachShader(program, shader);
   glDeleteShader(shader);
+  return shader;
 }
 
 void BindBlock(GLuint program, const char* block, GLuint binding) {
@@ -56,9 +57,9 @@ const Program* Programs::Use(unsigned features) {
 
 Program Programs::Link(unsigned features) const {
   const GLuint name = glCreateProgram();
-  Attach(name, GL_VERTEX_SHADER, shader_ + ".vert", features);
-  Attach(name, GL_FRAGMENT_SHADER, shader_ + ".frag", features);
+  const GLuint stages[] = {Attach(name, GL_VERTEX_SHADER, shader_ + ".vert", features), Attach(name, GL_FRAGMENT_SHADER, shader_ + ".frag", features)};
   glLinkProgram(name);
+  for (const GLuint stage : stages) glDetachShader(name, stage);  // which frees it
   GLint linked = GL_FALSE;
   glGetProgramiv(name, GL_LINK_STATUS, &linked);
   if (!linked) {

@@ -9,20 +9,33 @@ namespace {
 
 // Filtering straight alpha would bleed the colour of clear pixels into every edge.
 Pixel WithAlphaMultiplied(Pixel pixel) {
+  if (pixel.a == 0) return {};
+  if (pixel.a == 255) return pixel;
   for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
   return pixel;
 }
 
-void Upload(const Texture& texture) {
-  const Image& image = texture.Pixels();
-  Image upright(std::max(image.Width(), 1), std::max(image.Height(), 1));
-  for (int y = 0; y < image.Height() && !image.Empty(); ++y) {
-    const Pixel* row = &image.At(0, image.Height() - 1 - y);
-    std::transform(row, row + image.Width(), &upright.At(0, y), WithAlphaMultiplied);
+// Those rows of the image as the device takes them: bottom row first.
+Image Upright(const Image& image, int first_row, int end_row) {
+  Image upright(std::max(image.Width(), 1), std::max(end_row - first_row, 1));
+  for (int y = first_row; y < end_row && !image.Empty(); ++y) {
+    const Pixel* row = &image.At(0, y);
+    std::transform(row, row + image.Width(), &upright.At(0, end_row - 1 - y), WithAlphaMultiplied);
   }
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, upright.Width(), upright.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               upright.Pixels().data());
-  SetSampling(texture.Options().mipmaps, texture.Options().repeat);
+  return upright;
+}
+
+// Brings the bound copy, which is of revision `held` or else empty, up to date.
+void Upload(const Texture& texture, int held) {
+  const Image& image = texture.Pixels();
+  const auto [first, end] = texture.RowsChangedSince(held);
+  if (held < 0 || end - first == image.Height()) {
+    const Image whole = Upright(image, 0, image.Height());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, whole.Width(), whole.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, whole.Pixels().data());
+    SetSampling(texture.Options().mipmaps, texture.Options().repeat);
+  } else {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, image.Height() - end, image.Width(), end - first, GL_RGBA, GL_UNSIGNED_BYTE, Upright(image, first, end).Pixels().data());
+  }
   if (texture.Options().mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
@@ -45,7 +58,7 @@ void Resources::Bind(const TextureRef& texture) {
   if (texture->IsTarget()) return glBindTexture(GL_TEXTURE_2D, TargetOf(texture).ColorTexture());
   TextureCopy& copy = textures_[texture];
   glBindTexture(GL_TEXTURE_2D, copy.name);
-  if (std::exchange(copy.revision, texture->Revision()) != texture->Revision()) Upload(*texture);
+  if (copy.revision != texture->Revision()) Upload(*texture, std::exchange(copy.revision, texture->Revision()));
 }
 
 const RenderTarget& Resources::TargetOf(const TextureRef& texture) {
@@ -64,6 +77,11 @@ void Resources::DropUnused() {
   std::erase_if(meshes_, is_orphan);
   std::erase_if(textures_, is_orphan);
   std::erase_if(targets_, is_orphan);
+}
+
+void Resources::DropCopies() {
+  meshes_.clear();
+  textures_.clear();
 }
 
 }  // namespace platform::gl

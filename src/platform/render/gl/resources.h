@@ -24,6 +24,8 @@ class Resources {
   // The texture must be a camera's target.
   const RenderTarget& TargetOf(const TextureRef& texture);
   void DropUnused();
+  // Meshes and textures that outlive a scene come back when they are next drawn. Targets are kept.
+  void DropCopies();
 
  private:
   struct TextureCopy {

@@ -112,10 +112,14 @@ float GroundSpeed(const Breed& breed, const Step& step, std::string_view state) 
 AnimationRef StateClip(const Breed& breed, const Step& step, const std::string& state) {
   static std::mutex mutex;
   static std::map<std::pair<std::string_view, std::string>, AnimationRef> clips;
-  const std::scoped_lock lock(mutex);
-  AnimationRef& clip = clips[{breed.record.name, state}];
-  if (!clip) clip = Bake(breed, step, state);
-  return clip;
+  const std::pair<std::string_view, std::string> key(breed.record.name, state);
+  std::unique_lock lock(mutex);
+  if (const auto known = clips.find(key); known != clips.end()) return known->second;
+  // Several workers may bake at once.
+  lock.unlock();
+  AnimationRef clip = Bake(breed, step, state);
+  lock.lock();
+  return clips.try_emplace(key, std::move(clip)).first->second;
 }
 
 }  // namespace scenes
