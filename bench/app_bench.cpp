@@ -167,7 +167,8 @@ void MeasureScene(Player& player, const Row& row, size_t frames) {
   if (IsIn(row.scene)) ChangeTo(player, "Games");
   const double change = ChangeTo(player, row.scene);
   const std::vector<FrameCost> played = Play(player, row, frames);
-  if (played.empty()) return fmt::print("{:<17}{:>52}{:>10.2f}\n", row.scene, "leaves in its first frame", change);
+  if (played.empty())
+    return fmt::print("{:<17}{:>52}{:>10.2f}\n", row.scene, "leaves in its first frame", change);
   const drive::FrameTimes times = drive::Summarise(played);
   const bool too_slow = times.logic_p99_ms > kLogicTargetMs || times.frame_p50_ms > kFrameTargetMs;
   fmt::print("{:<17}{:>10.1f}{:>8.1f}{:>7.0f}{:>8.1f}{:>8.1f}{:>11}{:>10.2f}{:>9.0f}{}\n", row.scene,

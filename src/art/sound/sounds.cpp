@@ -19,7 +19,8 @@ struct Entry {
 using Library = std::map<std::string, Entry, std::less<>>;
 
 platform::Clip LazyClip(const sound::Recipe& recipe) {
-  return platform::MakeLazyClip(recipe.name, platform::kOutputRate, [recipe] { return sound::Synthesise(recipe); });
+  return platform::MakeLazyClip(recipe.name, platform::kOutputRate,
+                                [recipe] { return sound::Synthesise(recipe); });
 }
 
 Library MakeLibrary() {
@@ -54,7 +55,8 @@ platform::Clip Music(const sound::Recipe& recipe) {
 
 platform::Clip Sound(std::string_view name) {
   const auto found = TheLibrary().find(name);
-  if (found != TheLibrary().end()) return found->second.clip ? found->second.clip : Music(found->second.recipe);
+  if (found != TheLibrary().end())
+    return found->second.clip ? found->second.clip : Music(found->second.recipe);
   platform::LogError("There is no sound named \"{}\"", name);
   return nullptr;
 }

@@ -10,7 +10,8 @@ namespace art {
 
 // The sound of that name, such as "coin" or "music_meadow". The names are the rows of sound_table.cpp,
 // music.cpp and voices.cpp. Asking is free: a sound is synthesised when first played, and kept unless it
-// is music that is no longer asked for. An unknown name logs an error and gives an empty clip. Any thread may call.
+// is music that is no longer asked for. An unknown name logs an error and gives an empty clip. Any thread may
+// call.
 platform::Clip Sound(std::string_view name);
 
 // These synthesise now, so that no frame stalls on a first playing: for a worker. The effects are all the

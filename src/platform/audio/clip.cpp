@@ -11,9 +11,9 @@ SoundClip::SoundClip(std::string name, int rate, Synthesis synthesis)
 
 std::span<const float> SoundClip::Samples() const {
   std::call_once(synthesised_, [this] {
- samples_ = std::exchange(synthesis_, nullptr)();
- samples_.shrink_to_fit();
-});
+    samples_ = std::exchange(synthesis_, nullptr)();
+    samples_.shrink_to_fit();
+  });
   return samples_;
 }
 

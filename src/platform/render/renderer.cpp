@@ -53,9 +53,9 @@ Environment& SceneEnvironment() { return Service<Renderer>().environment_; }
 
 Renderer::Renderer() {
   Service<Scenes>().unloaded.Subscribe(*this, [this] {
- environment_ = {};
- if (device_) device_->resources.DropCopies();
-});
+    environment_ = {};
+    if (device_) device_->resources.DropCopies();
+  });
 }
 
 Renderer::~Renderer() = default;

@@ -58,7 +58,8 @@ Object& AddShadedPlant(Object& parent, Plant plant, Vec3 position, float height,
 
 SceneRecipe RecipeOf(std::function<void()> build, Cast cast) {
   std::vector<std::function<void()>> tasks;
-  for (const std::string& name : cast.pets) tasks.push_back([name] { ModelOf(FindLook(name, Quality::kPet)); });
+  for (const std::string& name : cast.pets)
+    tasks.push_back([name] { ModelOf(FindLook(name, Quality::kPet)); });
   for (const std::string& name : cast.sounds) tasks.push_back([name] { WarmSound(name); });
   for (const std::string& name : cast.herd) tasks.push_back([name] { ModelOf(FindLook(name)); });
   return {std::move(build), [tasks] { return [tasks] { InParallel(tasks); }; }};

@@ -100,7 +100,8 @@ void Build() {
 }
 
 void Warm() {
-  std::vector<std::function<void()>> tasks = {[] { art::MapOf(art::Region::kIsland); }, [] { art::WarmSound(kMusic); }};
+  std::vector<std::function<void()>> tasks = {[] { art::MapOf(art::Region::kIsland); },
+                                              [] { art::WarmSound(kMusic); }};
   const auto add = [&](std::string look) { tasks.push_back([look] { WarmLook(look); }); };
   for (const char* look : {kFlyingPlayerLook, kBabyLook}) add(look);
   for (const Pack& pack : kPacks) add(pack.kind.look);

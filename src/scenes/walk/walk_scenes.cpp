@@ -137,8 +137,11 @@ void Build(const Walk& walk) {
 
 std::function<void()> Prepare(const Walk& walk) {
   return [&walk, avatar = AvatarClass(walk)] {
-    std::vector<std::function<void()>> tasks = {[&] { art::MapOf(walk.region); }, [&] { art::WarmSound(walk.music); }, [&] { WarmCreature(avatar); }, [] { WarmLook(kBabyLook); }};
-    for (const std::string& roamer : RoamersOf(walk.wildlife.habitat)) tasks.push_back([roamer] { WarmCreature(roamer); });
+    std::vector<std::function<void()>> tasks = {[&] { art::MapOf(walk.region); },
+                                                [&] { art::WarmSound(walk.music); },
+                                                [&] { WarmCreature(avatar); }, [] { WarmLook(kBabyLook); }};
+    for (const std::string& roamer : RoamersOf(walk.wildlife.habitat))
+      tasks.push_back([roamer] { WarmCreature(roamer); });
     InParallel(tasks);
   };
 }

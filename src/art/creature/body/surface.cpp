@@ -12,7 +12,9 @@ namespace {
 // Gives the surface those of `vertices` that its indices name, in the order of their first use.
 void TakeVerticesInUse(Surface& surface, const std::vector<SkinVertex>& vertices) {
   surface.vertices.resize(vertices.size());
-  surface.vertices.resize(meshopt_optimizeVertexFetch(surface.vertices.data(), surface.indices.data(), surface.indices.size(), vertices.data(), vertices.size(), sizeof(SkinVertex)));
+  surface.vertices.resize(meshopt_optimizeVertexFetch(surface.vertices.data(), surface.indices.data(),
+                                                      surface.indices.size(), vertices.data(),
+                                                      vertices.size(), sizeof(SkinVertex)));
 }
 
 }  // namespace

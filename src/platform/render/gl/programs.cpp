@@ -57,7 +57,8 @@ const Program* Programs::Use(unsigned features) {
 
 Program Programs::Link(unsigned features) const {
   const GLuint name = glCreateProgram();
-  const GLuint stages[] = {Attach(name, GL_VERTEX_SHADER, shader_ + ".vert", features), Attach(name, GL_FRAGMENT_SHADER, shader_ + ".frag", features)};
+  const GLuint stages[] = {Attach(name, GL_VERTEX_SHADER, shader_ + ".vert", features),
+                           Attach(name, GL_FRAGMENT_SHADER, shader_ + ".frag", features)};
   glLinkProgram(name);
   for (const GLuint stage : stages) glDetachShader(name, stage);  // which frees it
   GLint linked = GL_FALSE;

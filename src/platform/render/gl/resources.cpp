@@ -31,10 +31,12 @@ void Upload(const Texture& texture, int held) {
   const auto [first, end] = texture.RowsChangedSince(held);
   if (held < 0 || end - first == image.Height()) {
     const Image whole = Upright(image, 0, image.Height());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, whole.Width(), whole.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, whole.Pixels().data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, whole.Width(), whole.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 whole.Pixels().data());
     SetSampling(texture.Options().mipmaps, texture.Options().repeat);
   } else {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, image.Height() - end, image.Width(), end - first, GL_RGBA, GL_UNSIGNED_BYTE, Upright(image, first, end).Pixels().data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, image.Height() - end, image.Width(), end - first, GL_RGBA,
+                    GL_UNSIGNED_BYTE, Upright(image, first, end).Pixels().data());
   }
   if (texture.Options().mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
@@ -58,7 +60,8 @@ void Resources::Bind(const TextureRef& texture) {
   if (texture->IsTarget()) return glBindTexture(GL_TEXTURE_2D, TargetOf(texture).ColorTexture());
   TextureCopy& copy = textures_[texture];
   glBindTexture(GL_TEXTURE_2D, copy.name);
-  if (copy.revision != texture->Revision()) Upload(*texture, std::exchange(copy.revision, texture->Revision()));
+  if (copy.revision != texture->Revision())
+    Upload(*texture, std::exchange(copy.revision, texture->Revision()));
 }
 
 const RenderTarget& Resources::TargetOf(const TextureRef& texture) {
