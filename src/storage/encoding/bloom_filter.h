@@ -24,6 +24,8 @@ class FilterBits {
   int trueBits() const;
   // The fraction of bits that are set.
   double Truthiness() const;
+  // The place of bit `i` of the item with these two hashes.
+  std::size_t computeHash(std::int32_t primary, std::int32_t secondary, int i) const;
 
  protected:
   // Raises std::out_of_range for a capacity, rate or size that makes no filter.
@@ -33,8 +35,6 @@ class FilterBits {
   bool AllSet(std::int32_t primary, std::int32_t secondary) const;
 
  private:
-  std::size_t computeHash(std::int32_t primary, std::int32_t secondary, int i) const;
-
   int hash_function_count_;
   std::vector<bool> hash_bits_;
 };

@@ -69,6 +69,7 @@ class Encoder {
   // With an existing encoder this one writes a nested record into its buffer, starting with kPresent.
   explicit Encoder(Encoder* existingEncoder = nullptr);
   explicit Encoder(const IEncoder& record) { Add(record); }
+  explicit Encoder(const std::derived_from<IEncoder> auto* record) { Add(record); }
 
   // Hands over the bytes; a nested encoder has none of its own.
   NullableBytes Encode();

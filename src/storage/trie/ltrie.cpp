@@ -132,7 +132,8 @@ NullableBytes LTrie::SelectDataBlock(ByteSpan initialPtr, bool useCache) {
 }
 
 void LTrie::SaveGenerationMap() {
-  if (writer_->IsSaved()) return;
+  const Lock lock(core_->mutex);
+  CheckTableIsOperable();
   try {
     writer_->Save();
   } catch (...) {
@@ -144,8 +145,14 @@ void LTrie::SaveGenerationMap() {
 
 LTrieRootNode LTrie::RootOf(bool useCache) {
   if (useCache) return committed_root_;
-  SaveGenerationMap();
+  if (!writer_->IsSaved()) SaveGenerationMap();
   return writer_->root();
+}
+
+LTrieRootNode LTrie::ChosenRoot(RootChoice from) {
+  if (!from.readRootNode) return RootOf(from.useCache);
+  core_->RequireFixTime(from.readRootNode->table_fix_time);
+  return from.readRootNode->root;
 }
 
 LTrieRow LTrie::EmptyRow() {
@@ -156,10 +163,11 @@ LTrieRow LTrie::EmptyRow() {
   return row;
 }
 
-LTrieRow LTrie::GetKey(ByteSpan key, bool useCache, bool lazy) {
+LTrieRow LTrie::GetKey(ByteSpan key, RootChoice from, bool lazy) {
   const Lock lock(core_->mutex);
   LTrieRow row = EmptyRow();
-  if (const auto record = core_->cache.FindRecord(useCache, RootOf(useCache).LinkToZeroNode, key, !lazy)) {
+  const Link top = ChosenRoot(from).LinkToZeroNode;
+  if (const auto record = core_->cache.FindRecord(from.useCache, top, key, !lazy)) {
     row.Fill(*record);
   } else {
     row.Key = CopyBytes(key);
@@ -182,30 +190,16 @@ LTrieRow LTrie::GetDirect(Link link, bool useCache, bool lazy) {
   return row;
 }
 
-std::uint64_t LTrie::Count(bool useCache) {
+std::uint64_t LTrie::Count(RootChoice from) {
   const Lock lock(core_->mutex);
   CheckTableIsOperable();
-  return RootOf(useCache).RecordsCount;
+  return ChosenRoot(from).RecordsCount;
 }
 
-LTrieCursor LTrie::Iterate(KeyRange range, bool useCache, bool lazy) {
+std::optional<ReadRoot> LTrie::GetTrieReadNode() {
   const Lock lock(core_->mutex);
-  CheckTableIsOperable();
-  return {shared_from_this(), RootOf(useCache).LinkToZeroNode, std::move(range), useCache, !lazy};
-}
-
-LTrieRow LTrie::IterateForwardForMinimal(bool useCache, bool lazy) {
-  const Lock lock(core_->mutex);
-  LTrieRow row = EmptyRow();
-  Iterate({.direction = Direction::kForward}, useCache, lazy).Next(row);
-  return row;
-}
-
-LTrieRow LTrie::IterateBackwardForMaximal(bool useCache, bool lazy) {
-  const Lock lock(core_->mutex);
-  LTrieRow row = EmptyRow();
-  Iterate({.direction = Direction::kBackward}, useCache, lazy).Next(row);
-  return row;
+  if (!TableIsOperable()) return std::nullopt;
+  return ReadRoot{RootOf(true), core_->stamp, core_->storage->StorageFixTime()};
 }
 
 std::int64_t LTrie::FindSlot(ByteSpan key, std::uint32_t shift, bool useCache) {
@@ -228,15 +222,22 @@ std::shared_ptr<NestedTableInternal> LTrie::GetTable(ByteSpan key, std::uint32_t
 
   const Lock lock(core_->mutex);
   CheckTableIsOperable();
-  const std::int64_t root_start = FindSlot(key, shift, useCache && !insertTable);
-  if (!insertTable) return root_start == 0 ? nullptr : open(root_start, useCache);
+  if (!insertTable) {
+    const std::int64_t root_start = FindSlot(key, shift, useCache);
+    return root_start == 0 ? nullptr : open(root_start, useCache);
+  }
   return Write([&] {
     core_->nested_writer = CurrentThreadId();
-    if (root_start != 0) return open(root_start, false);
+    if (const std::int64_t root_start = FindSlot(key, shift, false)) return open(root_start, false);
     const AddResult slot = writer_->AddKeyPartially(key, LTrieRootNode::Record{}, shift);
     nested_->MoveNestedTablesRootStart(key, slot.valueStartPtr);
     return open(slot.valueStartPtr + shift, false);
   });
+}
+
+void LTrie::CloseAll() {
+  const Lock lock(core_->mutex);
+  nested_->CloseAll();
 }
 
 std::string LTrie::TableName() const {

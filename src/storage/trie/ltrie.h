@@ -9,6 +9,7 @@
 #include "storage/encoding/bytes.h"
 #include "storage/trie/ltrie_cursor.h"
 #include "storage/trie/ltrie_row.h"
+#include "storage/trie/read_root.h"
 #include "storage/trie/storage.h"
 #include "storage/trie/transactable.h"
 
@@ -56,16 +57,40 @@ class LTrie : public ITransactable, public std::enable_shared_from_this<LTrie> {
   Link ChangeKey(ByteSpan oldKey, ByteSpan newKey);
 
   // A key that begins a longer one may come without its value even when `lazy` is false: use GetFullValue.
-  LTrieRow GetKey(ByteSpan key, bool useCache, bool lazy);
+  LTrieRow GetKey(ByteSpan key, RootChoice from, bool lazy);
   // Null for a null value and for a key that does not exist.
   NullableBytes GetValue(ByteSpan key, bool useCache);
   // The row of a link that a write or a row gave. Nothing checks that the key still has this record.
   LTrieRow GetDirect(Link link, bool useCache, bool lazy);
-  std::uint64_t Count(bool useCache);
+  std::uint64_t Count(RootChoice from);
+  // The root of the latest commit; none when the table is not operable. Reading from it raises
+  // TABLE_WAS_CHANGED_LINKS_ARE_NOT_ACTUAL once the files were re-created or replaced.
+  std::optional<ReadRoot> GetTrieReadNode();
+  // Writes the nodes that the writer has changed, as every read of its view does first.
+  void SaveGenerationMap();
+
   // The root is chosen at the call; nodes and records are read step by step.
-  LTrieCursor Iterate(KeyRange range, bool useCache, bool lazy);
-  LTrieRow IterateForwardForMinimal(bool useCache, bool lazy);
-  LTrieRow IterateBackwardForMaximal(bool useCache, bool lazy);
+  LTrieCursor Iterate(KeyRange range, RootChoice from, bool lazy);
+  // Each kind of KeyRange by name.
+  LTrieCursor IterateForward(RootChoice from, bool lazy);
+  LTrieCursor IterateForwardStartFrom(Bytes key, bool includeStartKey, RootChoice from, bool lazy);
+  LTrieCursor IterateForwardFromTo(Bytes startKey, Bytes stopKey, bool includeStartKey, bool includeStopKey,
+                                   RootChoice from, bool lazy);
+  LTrieCursor IterateForwardSkip(std::uint64_t skippingQuantity, RootChoice from, bool lazy);
+  LTrieCursor IterateForwardSkipFrom(Bytes key, std::uint64_t skippingQuantity, RootChoice from, bool lazy);
+  LTrieCursor IterateForwardStartsWith(Bytes startKey, RootChoice from, bool lazy);
+  LTrieCursor IterateForwardStartsWithClosestToPrefix(Bytes startKey, RootChoice from, bool lazy);
+  LTrieCursor IterateBackward(RootChoice from, bool lazy);
+  LTrieCursor IterateBackwardStartFrom(Bytes key, bool includeStartKey, RootChoice from, bool lazy);
+  LTrieCursor IterateBackwardFromTo(Bytes startKey, Bytes stopKey, bool includeStartKey, bool includeStopKey,
+                                    RootChoice from, bool lazy);
+  LTrieCursor IterateBackwardSkip(std::uint64_t skippingQuantity, RootChoice from, bool lazy);
+  LTrieCursor IterateBackwardSkipFrom(Bytes key, std::uint64_t skippingQuantity, RootChoice from, bool lazy);
+  LTrieCursor IterateBackwardStartsWith(Bytes startKey, RootChoice from, bool lazy);
+  LTrieCursor IterateBackwardStartsWithClosestToPrefix(Bytes startKey, RootChoice from, bool lazy);
+  // A row that does not exist when the table is empty.
+  LTrieRow IterateForwardForMinimal(RootChoice from, bool lazy);
+  LTrieRow IterateBackwardForMaximal(RootChoice from, bool lazy);
 
   // Writes a block outside any row, over the block of `initialPtr` if that has room. Gives the 16-byte
   // pointer to keep. Anything but such a pointer counts as none.
@@ -76,6 +101,8 @@ class LTrie : public ITransactable, public std::enable_shared_from_this<LTrie> {
   // slot as needed. Null when there is no such slot. Each table given needs one CloseTable().
   std::shared_ptr<NestedTableInternal> GetTable(ByteSpan key, std::uint32_t tableIndex, bool insertTable,
                                                 bool useCache);
+  // Ends one opening of every open nested table; none is released before the next commit or rollback.
+  void CloseAll();
 
   // These act on the top-level table with all its nested tables, whichever of them is called.
   void Commit();
@@ -129,8 +156,9 @@ class LTrie : public ITransactable, public std::enable_shared_from_this<LTrie> {
   LTrie& Master() const;
   template <class Walk>
   auto Write(Walk walk);
-  void SaveGenerationMap();
+  LTrieRootNode ChosenRoot(RootChoice from);
   LTrieRow EmptyRow();
+  LTrieRow FirstRow(Direction direction, RootChoice from, bool lazy);
   // The offset of the 64 bytes at `shift` in the key's value, or 0 when the value does not hold them.
   std::int64_t FindSlot(ByteSpan key, std::uint32_t shift, bool useCache);
 

@@ -50,6 +50,12 @@ void NestedTablesCoordinator::Dispose() {
   while (!empty()) Release(*by_key_.begin()->second);
 }
 
+void NestedTablesCoordinator::CloseAll() {
+  for (const auto& [key, table] : by_key_) {
+    if (table->open_count_ > 0) --table->open_count_;
+  }
+}
+
 void NestedTablesCoordinator::Remove(ByteSpan key) {
   if (empty()) return;
   for (const auto& [row_key, table] : TablesOf(key)) table->Empty();
@@ -68,8 +74,8 @@ void NestedTablesCoordinator::ChangeKeyAndMoveNestedTablesRootStart(ByteSpan old
                                                                     std::int64_t valueStart) {
   if (!KeysEqual(oldKey, newKey)) {
     Remove(newKey);
-    for (auto found = by_key_.find(oldKey); found != by_key_.end(); found = by_key_.find(oldKey)) {
-      auto entry = by_key_.extract(found);
+    while (IfKeyIsInNestedList(oldKey)) {
+      auto entry = by_key_.extract(by_key_.find(oldKey));
       entry.key() = entry.mapped()->key_ = CopyBytes(newKey);
       by_key_.insert(std::move(entry));
     }

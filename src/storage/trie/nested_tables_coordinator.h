@@ -21,11 +21,14 @@ class NestedTablesCoordinator {
   explicit NestedTablesCoordinator(LTrie& owner) : owner_(owner) {}
 
   bool empty() const { return by_key_.empty(); }
+  bool IfKeyIsInNestedList(ByteSpan key) const { return by_key_.contains(key); }
   // The table for an opening through the given view; a new one is registered if none can serve.
   Table GetTable(ByteSpan key, std::uint32_t shift, bool useCache);
   // Disposes the table and lets go of it.
   void Release(NestedTableInternal& table);
   void Dispose();
+  // Takes one opening off every table, and releases none.
+  void CloseAll();
 
   // What happened to the owner's rows.
   void Remove(ByteSpan key);

@@ -4,7 +4,7 @@
 #include <mutex>
 #include <string>
 
-#include "storage/encoding/bytes.h"
+#include "storage/encoding/endian.h"
 #include "storage/trie/trie_settings.h"
 
 namespace quorvex {
@@ -17,6 +17,9 @@ class IStorage {
  public:
   virtual ~IStorage() = default;
 
+  // As they were given at the opening.
+  virtual const quorvex::TrieSettings& TrieSettings() const = 0;
+  virtual const StorageConfiguration& QuorvexConfiguration() const = 0;
   virtual const std::string& Table_FileName() const = 0;
   // The committed end.
   virtual std::int64_t Length() const = 0;
@@ -28,6 +31,11 @@ class IStorage {
   virtual void Table_WriteByOffset(std::int64_t offset, ByteSpan data) = 0;
   // Gives fewer bytes when the view ends first; starting past its end raises std::overflow_error.
   virtual Bytes Table_Read(bool useCache, std::int64_t offset, std::size_t quantity) = 0;
+  // The same at a stored pointer: a big-endian offset of 1 to 8 bytes.
+  void Table_WriteByOffset(ByteSpan pointer, ByteSpan data) { Table_WriteByOffset(OffsetOf(pointer), data); }
+  Bytes Table_Read(bool useCache, ByteSpan pointer, std::size_t quantity) {
+    return Table_Read(useCache, OffsetOf(pointer), quantity);
+  }
 
   virtual void Commit() = 0;
   // Undoes the overwrites since the last commit. Appended bytes stay.
@@ -52,6 +60,9 @@ class IStorage {
   // Table_Read that copies (into `scratch`) only where it must, and gives nothing past the view's end.
   // The result is valid until the next call of any operation.
   virtual ByteSpan Peek(bool useCache, std::int64_t offset, std::size_t quantity, Bytes& scratch) = 0;
+
+ private:
+  static std::int64_t OffsetOf(ByteSpan pointer) { return LoadBigEndian(pointer.data(), pointer.size()); }
 };
 
 // Opens or creates the table on the disk, in memory or on the remote side, as the settings choose.

@@ -1,8 +1,8 @@
 #include "storage/trie/storage_layer.h"
 
-#include <chrono>
 #include <stdexcept>
 
+#include "storage/encoding/date_time.h"
 #include "storage/encoding/exception.h"
 #include "storage/trie/disk_device.h"
 #include "storage/trie/memory_device.h"
@@ -14,6 +14,7 @@ namespace {
 constexpr std::int64_t kAppendBufferSize = 1'048'576;
 constexpr std::size_t kMaxRandomBufferSize = 3'000'000;
 constexpr std::size_t kMaxRandomElementsCount = 500;
+constexpr std::int64_t kRootSize = TrieSettings::ROOT_SIZE;
 constexpr std::int64_t kLargestFile = std::int64_t{1} << (8 * TrieSettings::POINTER_LENGTH);
 
 std::string NameOf(eStorage kind) {
@@ -47,22 +48,21 @@ std::unique_ptr<IStorage> OpenStorage(const std::string& fileName, const TrieSet
 }
 
 std::int64_t NextChangeStamp() {
-  using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
-  constexpr Ticks kUnixEpoch(621'355'968'000'000'000);
   static std::atomic<std::int64_t> last = 0;
-  const auto now = std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch());
+  const std::int64_t now = DateTime::UtcNow().ticks;
   for (std::int64_t seen = last;;) {
-    const std::int64_t stamp = std::max((kUnixEpoch + now).count(), seen + 1);
+    const std::int64_t stamp = std::max(now, seen + 1);
     if (last.compare_exchange_weak(seen, stamp)) return stamp;
   }
 }
 
-StorageLayer::StorageLayer(std::string fileName, const TrieSettings& trieSettings,
+StorageLayer::StorageLayer(std::string fileName, const quorvex::TrieSettings& trieSettings,
                            const StorageConfiguration& configuration)
     : file_name_(std::move(fileName)),
+      settings_(trieSettings),
+      configuration_(configuration),
       kind_(trieSettings.StorageWasOverriden ? trieSettings.AlternativeTableStorageType
                                              : configuration.Storage),
-      file_system_(configuration.FileSystem),
       feed_(MakeFeed(kind_, file_name_, configuration.Backup)),
       device_(MakeDevice(kind_, file_name_, configuration)),
       undo_(*device_, feed_, kind_ == eStorage::RemoteInstance ? "RISR " : ""),
@@ -78,14 +78,14 @@ StorageLayer::~StorageLayer() {
   }
 }
 
-void StorageLayer::Open(const TrieSettings& settings) {
+void StorageLayer::Open(const quorvex::TrieSettings& settings) {
   try {
     device_->Open();
-    if (settings.ConfirmLastCommit && kind_ == eStorage::DISK) file_system_->SyncFolder(FolderOf(file_name_));
+    if (settings.ConfirmLastCommit && kind_ == eStorage::DISK) files().SyncFolder(FolderOf(file_name_));
     const bool is_new = device_->Length(TableFile::kData) == 0;
     // Rollback data without a data file is left over from a deletion.
     undo_.Recover(/*keep=*/settings.FinishPendingCommit || is_new, settings.ConfirmLastCommit);
-    if (is_new) WriteData(0, std::array<std::uint8_t, TrieSettings::ROOT_SIZE>{});
+    if (is_new) WriteData(0, std::array<std::uint8_t, kRootSize>{});
     committed_end_ = file_length_ = device_->Length(TableFile::kData);
     fix_time_ = NextChangeStamp();
     open_ = true;
@@ -195,12 +195,16 @@ ByteSpan StorageLayer::Assemble(bool useCache, std::int64_t offset, std::size_t 
   return bytes;
 }
 
-void StorageLayer::Commit() {
-  const Lock lock(mutex_);
+void StorageLayer::MakeDurable() {
   RequireOpen();
   WriteOutAppends();
   WriteOutOverwrites();
   device_->Flush(TableFile::kData);
+}
+
+void StorageLayer::Commit() {
+  const Lock lock(mutex_);
+  MakeDurable();
   feed_.Flush();
   undo_.Discard();
   committed_end_ = file_length_;
@@ -208,10 +212,7 @@ void StorageLayer::Commit() {
 
 void StorageLayer::TransactionalCommit() {
   const Lock lock(mutex_);
-  RequireOpen();
-  WriteOutAppends();
-  WriteOutOverwrites();
-  device_->Flush(TableFile::kData);
+  MakeDurable();
   first_phase_done_ = true;
   feed_.Flush();
 }
@@ -262,12 +263,13 @@ void StorageLayer::RestoreTableFromTheOtherTable(const std::string& newTableFull
 
   // With both helpers at zero, an interruption leaves one whole table or the other under this name.
   fix_time_ = NextChangeStamp();
-  if (open_) Rollback();
+  if (!open_) Open({});
+  Rollback();
   DropBuffers();
   device_->Close();
-  file_system_->Rename(newTableFullPath, file_name_);
-  file_system_->SyncFolder(FolderOf(file_name_));
-  DeleteTableFiles(*file_system_, newTableFullPath);
+  files().Rename(newTableFullPath, file_name_);
+  files().SyncFolder(FolderOf(file_name_));
+  DeleteTableFiles(files(), newTableFullPath);
   Open({});
   BackUpDataFile();
 }
@@ -277,14 +279,14 @@ void StorageLayer::SettleSource(const std::string& path) {
     throw QuorvexException("Table \"" + file_name_ + "\" cannot be restored from \"" + path +
                            "\": " + reason);
   };
-  if (!file_system_->Exists(path)) refuse("there is no such file.");
+  if (!files().Exists(path)) refuse("there is no such file.");
   for (const TableFile file : kTableFiles) {
-    if (file_system_->IsSameFile(path, file_name_ + EndingOf(file))) refuse("that is its own file.");
+    if (files().IsSameFile(path, file_name_ + EndingOf(file))) refuse("that is its own file.");
   }
-  if (file_system_->Open(path, FileAccess::kReadOnly)->Length() < std::int64_t{TrieSettings::ROOT_SIZE}) {
+  if (files().Open(path, FileAccess::kReadOnly)->Length() < kRootSize) {
     refuse("the file is too short for a table.");
   }
-  FSR source(file_system_, path);
+  FSR source(configuration_.FileSystem, path);
   source.Open();
   UndoLog(source, BackupFeed()).Recover(/*keep=*/false);
   source.Flush(TableFile::kData);

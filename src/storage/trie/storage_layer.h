@@ -15,10 +15,12 @@ namespace quorvex {
 // The storage of a table of any kind: buffered writes and an undo log over a TableDevice.
 class StorageLayer final : public IStorage {
  public:
-  StorageLayer(std::string fileName, const TrieSettings& trieSettings,
+  StorageLayer(std::string fileName, const quorvex::TrieSettings& trieSettings,
                const StorageConfiguration& configuration);
   ~StorageLayer() override;
 
+  const quorvex::TrieSettings& TrieSettings() const override { return settings_; }
+  const StorageConfiguration& QuorvexConfiguration() const override { return configuration_; }
   const std::string& Table_FileName() const override { return file_name_; }
   std::int64_t Length() const override { return committed_end_; }
   std::int64_t StorageFixTime() const override { return fix_time_; }
@@ -26,6 +28,8 @@ class StorageLayer final : public IStorage {
   std::int64_t Table_WriteToTheEnd(ByteSpan data) override;
   void Table_WriteByOffset(std::int64_t offset, ByteSpan data) override;
   Bytes Table_Read(bool useCache, std::int64_t offset, std::size_t quantity) override;
+  using IStorage::Table_Read;
+  using IStorage::Table_WriteByOffset;
 
   void Commit() override;
   void Rollback() override;
@@ -44,20 +48,24 @@ class StorageLayer final : public IStorage {
  private:
   using Lock = std::lock_guard<std::recursive_mutex>;
 
-  void Open(const TrieSettings& settings);
+  void Open(const quorvex::TrieSettings& settings);
+  IFileSystem& files() const { return *configuration_.FileSystem; }
   void DropBuffers();
   void RequireOpen() const;
   void CheckOverwrite(std::int64_t offset, std::int64_t end) const;
   void WriteData(std::int64_t position, ByteSpan data);
   void WriteOutAppends();
   void WriteOutOverwrites();
+  // Everything written becomes durable, with the rollback data still in force.
+  void MakeDurable();
   ByteSpan Assemble(bool useCache, std::int64_t offset, std::size_t size, Bytes& scratch);
   void SettleSource(const std::string& path);
   void BackUpDataFile();
 
   const std::string file_name_;
+  const quorvex::TrieSettings settings_;
+  const StorageConfiguration configuration_;
   const eStorage kind_;
-  const std::shared_ptr<IFileSystem> file_system_;
   const BackupFeed feed_;
   const std::unique_ptr<TableDevice> device_;
 

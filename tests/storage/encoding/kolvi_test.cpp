@@ -47,6 +47,7 @@ struct Age : IEncoder, IJsonEncoder {
 TEST(Kolvi, NestedRecordsCarryAMarker) {
   EXPECT_EQ(Age().KolviEncoder().Encode(), Hex("0A"));
   EXPECT_EQ(Encoder(Age()).Add(std::optional<Age>()).Encode(), Hex("00 0A 01"));
+  EXPECT_EQ(Encoder(static_cast<const Age*>(nullptr)).Encode(), Hex("01"));
 }
 
 TEST(Kolvi, EndOfDataAndDamage) {

@@ -91,6 +91,34 @@ class TrieModel : public testing::TestWithParam<eStorage> {
     }
   }
 
+  LTrieCursor WalkByName(const KeyRange& r, bool view, bool lazy) {
+    const auto root = view == kCommitted ? trie->GetTrieReadNode() : std::nullopt;
+    const RootChoice from = OneIn(2) ? RootChoice(view) : RootChoice(root);
+    const auto walk = [&](auto forward, auto backward, auto... arguments) {
+      return std::invoke(r.direction == Direction::kForward ? forward : backward, *trie, arguments..., from,
+                         lazy);
+    };
+    switch (r.kind) {
+      case Kind::kStartFrom:
+        return walk(&LTrie::IterateForwardStartFrom, &LTrie::IterateBackwardStartFrom, r.start,
+                    r.includeStartKey);
+      case Kind::kFromTo:
+        return walk(&LTrie::IterateForwardFromTo, &LTrie::IterateBackwardFromTo, r.start, r.stop,
+                    r.includeStartKey, r.includeStopKey);
+      case Kind::kSkip:
+        return walk(&LTrie::IterateForwardSkip, &LTrie::IterateBackwardSkip, r.skip);
+      case Kind::kSkipFrom:
+        return walk(&LTrie::IterateForwardSkipFrom, &LTrie::IterateBackwardSkipFrom, r.start, r.skip);
+      case Kind::kStartsWith:
+        return walk(&LTrie::IterateForwardStartsWith, &LTrie::IterateBackwardStartsWith, r.start);
+      case Kind::kClosestToPrefix:
+        return walk(&LTrie::IterateForwardStartsWithClosestToPrefix,
+                    &LTrie::IterateBackwardStartsWithClosestToPrefix, r.start);
+      default:
+        return walk(&LTrie::IterateForward, &LTrie::IterateBackward);
+    }
+  }
+
   void Read() {
     const bool view = OneIn(2);
     const bool lazy = OneIn(2);
@@ -114,7 +142,7 @@ class TrieModel : public testing::TestWithParam<eStorage> {
     // Without an exact match, what is closest depends on nodes that removed keys left behind.
     if (range.kind == Kind::kClosestToPrefix && expected.empty()) return;
     RowList walked;
-    for (LTrieRow& next : trie->Iterate(range, view, lazy))
+    for (LTrieRow& next : WalkByName(range, view, lazy))
       walked.emplace_back(next.Key, next.GetFullValue(view));
     ASSERT_EQ(walked, expected) << "kind " << static_cast<int>(range.kind);
   }

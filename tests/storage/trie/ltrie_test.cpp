@@ -173,6 +173,21 @@ TEST_F(Trie, ReadersSeeATwoPhaseCommitOnlyWhenItIsFinished) {
   EXPECT_GT(trie->DtTableFixed(), stamp);
 }
 
+TEST_F(Trie, ReadRootKeepsItsCountAndEndsWithTheFiles) {
+  trie->Add(Text("a"), Text("a"));
+  trie->Commit();
+  const std::optional<ReadRoot> root = trie->GetTrieReadNode();
+  trie->Add(Text("b"), Text("b"));  // The top node outgrows its one slot and moves.
+  trie->Commit();
+  EXPECT_EQ(trie->Count(root), 1);
+  EXPECT_FALSE(trie->GetKey(Text("b"), root, true).Exists());
+  EXPECT_LT(root->dtTableFixed, trie->DtTableFixed());
+  trie->RemoveAll(true);
+  EXPECT_CODE(trie->GetKey(Text("a"), root, true), TABLE_WAS_CHANGED_LINKS_ARE_NOT_ACTUAL);
+  trie->Dispose();
+  EXPECT_FALSE(trie->GetTrieReadNode());
+}
+
 TEST_F(Trie, FailedSecondPhaseIsNeverRolledBack) {
   trie->Add(Text("a"), Text("a"));
   trie->ITRCommit();

@@ -76,6 +76,25 @@ TEST_F(NestedTrie, FailedWriteRollsTheMasterBack) {
   EXPECT_EQ(Stored("row"), kOne);
 }
 
+TEST_F(NestedTrie, FailedOpeningRollsBackOnlyForTheWriter) {
+  const Link damaged = master->Add(Text("row"), Bytes(64)).link;
+  master->Storage().Table_WriteByOffset(damaged + 3, Hex("7F FF FF FF"));
+  master->Commit();
+  master->Add(Text("plain"), Text("x"));
+  EXPECT_THROW(master->GetTable(Text("row"), 0, false, kCommitted), QuorvexException);
+  EXPECT_EQ(master->Count(kLive), 2);
+  EXPECT_THROW(Insert(*master, "row"), QuorvexException);
+  EXPECT_EQ(master->Count(kLive), 1);
+}
+
+TEST_F(NestedTrie, CloseAllEndsOneOpeningAndReleasesNothing) {
+  const auto table = Committed();
+  master->CloseAll();
+  master->CloseAll();
+  EXPECT_EQ(table->quantityOpenReads(), 0);
+  EXPECT_EQ(RowsOf(*table, kLive), kOne);
+}
+
 TEST_F(NestedTrie, FollowsItsRowThroughMovesAndBackAgain) {
   const auto table = Committed();
   const auto move_and_write = [&] {

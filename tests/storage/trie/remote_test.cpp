@@ -1,4 +1,5 @@
 #include "storage/encoding/endian.h"
+#include "storage/trie/remote_commander.h"
 #include "storage/trie/trie_bed.h"
 
 namespace quorvex::test {
@@ -56,6 +57,26 @@ TEST(RemoteClient, CommitSendsItsStepsInOrder) {
   storage->Commit();
   storage->Table_Dispose();
   EXPECT_THAT(bed.remote->commands, ElementsAre(1, 4, 4, 7, 5, 11, 6, 4, 10, 6, 2));
+}
+
+TEST(RemoteClient, CommanderKeepsAPositionAndALengthForEachFile) {
+  const Bed bed;
+  RemoteInstanceCommander commander(bed.remote);
+  commander.OpenRemoteTable("1");
+  commander.RollbackFilePosition() = 1;
+  commander.RollbackHelperFilePosition() = 2;
+  commander.DataFileWrite(Hex("AA"), false);
+  commander.RollbackFileWrite(Hex("BB"), false);
+  commander.RollbackHelperFileWrite(Hex("CC"), true);
+  EXPECT_THAT((std::array{commander.DataFileLength(), commander.RollbackFileLength(),
+                          commander.RollbackHelperFileLength()}),
+              ElementsAre(1, 2, 3));
+  Bytes read(2, 9);
+  commander.RollbackFileRead(read);
+  EXPECT_EQ(read, Hex("BB 00"));
+  commander.RollbackFileRecreate();
+  EXPECT_EQ(commander.RollbackFileLength(), 0);
+  EXPECT_THAT(bed.remote->commands, ElementsAre(1, 4, 5, 6, 8, 12));
 }
 
 TEST(RemoteClient, TakesOnlyWholeRepliesThatSayDone) {

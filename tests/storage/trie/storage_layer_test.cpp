@@ -144,6 +144,18 @@ TEST(Storage, RealFilesAreOpenToOneTableAtATime) {
   EXPECT_THAT(SystemFiles()->List(folder / "a/b"), testing::ElementsAre("1", "1.rhp", "1.rol"));
 }
 
+TEST(Storage, RestoreAfterDisposalLeavesNoOldBytesToUndo) {
+  const Bed bed;
+  const auto storage = bed.OpenBytes();
+  storage->Table_WriteByOffset(Hex("00 00 00 00 02"), Bytes(8, 1));
+  EXPECT_EQ(storage->Table_Read(kLive, Hex("01"), 2), Hex("00 01"));
+  storage->TransactionalCommit();
+  storage->Table_Dispose();
+  bed.files->SetContent("db/2", Bytes(64, 7));
+  storage->RestoreTableFromTheOtherTable("db/2");
+  EXPECT_EQ(storage->Table_Read(kCommitted, 0, 64), Bytes(64, 7));
+}
+
 TEST(Storage, RestoresFromAnotherFileSystem) {
   if (!std::filesystem::is_directory("/dev/shm")) GTEST_SKIP() << "There is no second file system.";
   const ScratchFolder here;

@@ -1,4 +1,4 @@
-#include "storage/trie/remote_device.h"
+#include "storage/trie/remote_commander.h"
 
 #include <stdexcept>
 
@@ -30,17 +30,17 @@ std::int64_t LengthIn(const std::uint8_t* reply, const Bytes& request) {
 
 }  // namespace
 
-RISR::RISR(std::shared_ptr<IRemoteInstanceCommunicator> communicator, std::string tableName)
-    : communicator_(std::move(communicator)), table_name_(std::move(tableName)) {
+RemoteInstanceCommander::RemoteInstanceCommander(std::shared_ptr<IRemoteInstanceCommunicator> communicator)
+    : communicator_(std::move(communicator)) {
   if (!communicator_) {
     throw std::invalid_argument(std::string(kCommander) + " supplied IRemoteInstanceCommunicator is null");
   }
 }
 
-void RISR::Open() {
+void RemoteInstanceCommander::OpenRemoteTable(std::string_view tableName) {
   Bytes request = {kVersion, static_cast<std::uint8_t>(Command::kOpenRemoteTable)};
-  AppendLittleEndian(request, table_name_.size(), kCountWidth);
-  Append(request, AsBytes(table_name_));
+  AppendLittleEndian(request, tableName.size(), kCountWidth);
+  Append(request, AsBytes(tableName));
   const Bytes reply = Send(request, kIdWidth + lengths_.size() * kPositionWidth);
   table_id_ = LoadLittleEndian(reply.data(), kIdWidth);
   for (std::size_t i = 0; i < lengths_.size(); ++i) {
@@ -48,42 +48,42 @@ void RISR::Open() {
   }
 }
 
-void RISR::Close() { Send(Request(Command::kCloseRemoteTable)); }
+void RemoteInstanceCommander::CloseRemoteTable() { Send(Request(Command::kCloseRemoteTable)); }
 
-void RISR::Delete() { Send(Request(Command::kDeleteRemoteTable)); }
+void RemoteInstanceCommander::DeleteRemoteTable() { Send(Request(Command::kDeleteRemoteTable)); }
 
-void RISR::Read(TableFile file, std::int64_t position, MutableByteSpan out) {
+void RemoteInstanceCommander::Read(TableFile file, MutableByteSpan out) {
   Bytes request = Request(CommandFor(Command::kDataFileRead, file));
-  AppendLittleEndian(request, position, kPositionWidth);
+  AppendLittleEndian(request, Position(file), kPositionWidth);
   AppendLittleEndian(request, out.size(), kCountWidth);
   std::ranges::copy(Send(request, out.size()), out.begin());
 }
 
-void RISR::Write(TableFile file, std::int64_t position, ByteSpan data, bool withFlush) {
+void RemoteInstanceCommander::Write(TableFile file, ByteSpan data, bool withFlush) {
   Bytes request = Request(CommandFor(Command::kDataFileWrite, file));
-  AppendLittleEndian(request, position, kPositionWidth);
+  AppendLittleEndian(request, Position(file), kPositionWidth);
   request.push_back(withFlush);
   Append(request, data);
   lengths_[IndexOf(file)] = LengthIn(Send(request, kPositionWidth).data(), request);
 }
 
-void RISR::Flush(TableFile file) {
+void RemoteInstanceCommander::Flush(TableFile file) {
   if (file == TableFile::kHelper) throw std::logic_error("A remote helper file cannot be flushed alone.");
   Send(Request(CommandFor(Command::kDataFileFlush, file)));
 }
 
-void RISR::EmptyRollbackFile() {
+void RemoteInstanceCommander::RollbackFileRecreate() {
   Send(Request(Command::kRollbackFileRecreate));
   lengths_[IndexOf(TableFile::kRollback)] = 0;
 }
 
-Bytes RISR::Request(Command command) const {
+Bytes RemoteInstanceCommander::Request(Command command) const {
   Bytes request = {kVersion, static_cast<std::uint8_t>(command)};
   AppendLittleEndian(request, table_id_, kIdWidth);
   return request;
 }
 
-Bytes RISR::Send(const Bytes& request, std::size_t size) {
+Bytes RemoteInstanceCommander::Send(const Bytes& request, std::size_t size) {
   Bytes reply = communicator_->Send(request);
   if (reply.size() < 1 + size || reply[0] != kDone) FailRequest(request);
   reply.erase(reply.begin());
