@@ -100,7 +100,7 @@ TEST_F(ServerTest, ChatKnowsOnlyWhatTheRequestSays) {
   const std::string summary = Prompt(
       R"(Your task is to extract relevant information. chat list:[{"role":"user","content":"my name is Mia"}].)");
   EXPECT_THAT(Ask("The following is a summary of the chat history : " + summary, "do you remember my name"),
-              HasSubstr("mia"));
+              HasSubstr("Mia"));
   EXPECT_THAT(Ask("", "my address is one high street"), Not(HasSubstr("high street")));
   EXPECT_EQ(Prompt("### Text:\r\nmy name is Mia\r\n\r\n### Rating: "), "7");
   EXPECT_THAT(Prompt(R"(Conversation:[{"role":"user","content":"I love volcanoes"}] What insights?)"),

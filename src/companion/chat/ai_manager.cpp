@@ -131,8 +131,7 @@ Messages AIManager::SetHistoryList(bool isHaveSystem) const {
 std::string AIManager::SystemMessage() const {
   std::string text = fmt::format(
       "{}Ignore the language type of the user's input and conversation history. All your responses must be "
-      "in "
-      "language {}. ",
+      "in language {}. ",
       RoleData.Prompt, PlayerPrefsKey::Current().Language);
   if (!ChatExpand->SummaryString.empty()) {
     text += "The following is a summary of the chat history : " + ChatExpand->SummaryString;

@@ -58,7 +58,7 @@ void ChatControl::HideChatConfirm() {
   SetPageOpen(false);
   EnterPause();
   const bool showing_ad = app::PlayerPrefsKey::MeetAdInterval() &&
-                          app::ShowInterstitialThen("HideChatWithAds", *this, [this] { DelayHideChat(); });
+                          app::ShowInterstitialThen("HideChatWithAds", *this, [this] { AdmobAdsCall(); });
   if (!showing_ad) DelayHideChat();
 }
 

@@ -56,7 +56,7 @@ class ChatControl : public platform::Component {
   // Replays, questions and actions are counted, for a scene that wants to show ads between them.
   void AddAdsCount() { ++adsCount; }
   bool CanShowAds() const { return adsCount == 3 || adsCount == 5; }
-  // A speech that waits for such an ad to close.
+  // A speech that waits for such an ad to close: subscribe it with Once.
   void SpeakAdsCall();
   std::string speakMessage;
   std::function<void(int)> speakCallBack;
@@ -66,6 +66,7 @@ class ChatControl : public platform::Component {
 
  private:
   void SetPageOpen(bool open);
+  void AdmobAdsCall() { DelayHideChat(); }
   void DelayHideChat();
   void EndPause();
 

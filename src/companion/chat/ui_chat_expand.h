@@ -14,8 +14,7 @@ class UIChatExpand : public platform::Component {
   std::string ChatUrl;
   std::string ConversationSummarizeDefinition =
       "Your task is to extract relevant information in chat list.\r\nFrom the chat below, in at most 100 "
-      "words. "
-      "chat list:{{$INPUT}}.";
+      "words. chat list:{{$INPUT}}.";
   std::string SummaryString;
 
   // Asks for a new summary. On failure the old one stays.

@@ -16,10 +16,13 @@ using namespace platform;
 struct Folder {
   const char* name;
   const char* deleted;
+  const char* vanished;
   const char* failed;
 };
-constexpr Folder kHistory{"ChatHistory", "Deleted json file: ", "An IO error occurred: "};
-constexpr Folder kImages{"ChatHistoryImage", "Deleted image file: ", "An IO error occurred image : "};
+constexpr Folder kHistory{"ChatHistory",
+                          "Deleted json file: ", "Directory not found: ", "An IO error occurred: "};
+constexpr Folder kImages{"ChatHistoryImage", "Deleted image file: ", "Directory not found image : ",
+                         "An IO error occurred image : "};
 
 std::string HistoryPath() { return DataPath(kHistory.name) + "/dialogue_history.json"; }
 
@@ -52,7 +55,8 @@ bool DeleteFilesIn(const Folder& folder) {
   }
   for (const std::string& path : ListFiles(DataPath(folder.name))) {
     if (std::remove(path.c_str()) != 0) {
-      LogError("{}{}", folder.failed, std::strerror(errno));
+      const std::string reason = std::strerror(errno);
+      LogError("{}{}", PathExists(DataPath(folder.name)) ? folder.failed : folder.vanished, reason);
       break;
     }
     LogInfo("{}{}", folder.deleted, path);

@@ -12,8 +12,11 @@ class UISelectPrompt : public platform::Component {
   std::vector<platform::Handle<platform::Toggle>> ToggleList;
   bool haveSelect = false;
 
-  // Chooses the set of the first toggle that is on, or "Normal".
-  void SetToggleState();
+  // Chooses the set of the first toggle that is on, or "Normal". The toggles call the first.
+  void SetToggleState() { DelaySetState(); }
+  void DelaySetState();
+  // A handler for a closing interstitial that only takes itself off the event.
+  void AdsCall();
 
   void OnCreate() override;
 };

@@ -34,6 +34,7 @@ void RepeatStateMachine::OnEnable() {
 }
 
 void RepeatStateMachine::OnDisable() {
+  LogInfo("The repeat loop is switched off");
   if (state == Listen || state == Speak) ShowPet(false, false);
   StopRecord();
 }

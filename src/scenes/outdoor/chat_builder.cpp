@@ -73,9 +73,11 @@ ListeningSwitch& AddRepeatLoop(Object& root, AIManager& brain) {
 
 }  // namespace
 
-Chat BuildChat() {
+void AddMemory() {
   NewObject("Memory").Add<VectorDBManager>().EmbeddingUrl = Service<Settings>().Get("embeddings_url");
+}
 
+Chat BuildChat() {
   Object& root = NewObject("ChatBrain");
   AIManager& brain = AddBrain(root);
   ChatControl& control = root.Add<ChatControl>();

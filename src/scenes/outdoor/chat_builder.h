@@ -24,7 +24,10 @@ struct Chat {
   companion::RepeatStateMachine& repeat;
 };
 
-// Builds the pet's ears, voice, brain and memory, the chat page, and the signs shown over the pet. They find
+// The long-term memory, which lives for the whole run. The chat also works without it.
+void AddMemory();
+
+// Builds the pet's ears, voice and brain, the chat page, and the signs shown over the pet. They find
 // the pet by themselves. Listening begins when the pet calls the brain's `Vad->Init()`.
 Chat BuildChat();
 

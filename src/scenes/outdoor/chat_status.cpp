@@ -9,6 +9,7 @@
 #include "platform/audio/microphone.h"
 #include "platform/core.h"
 #include "platform/ui/theme.h"
+#include "scenes/outdoor/landscape_form.h"
 
 namespace scenes {
 namespace {
@@ -109,6 +110,8 @@ StateGraphRef PromptEntrances() {
 
 // A speech bubble with a text, and room for a button at its right.
 Label& AddNotice(Object& panel, Wording text) {
+  // A wide screen has no room between the sign and the pet's face, so there it lies over the sign.
+  panel.Add<LandscapeForm>(Vec2(0, -24), 0.85f);
   Object& bubble = AddWidget(panel, "Bubble").object();
   const Plate::Style style{.radius = 56, .shadow = 16};
   for (const auto& [size, position] : {std::pair{44.0f, Vec2(-90, -52)}, {26.0f, Vec2(-60, -88)}}) {

@@ -7,10 +7,10 @@
 #include "art/sound/sounds.h"
 #include "platform/audio/mixer.h"
 #include "platform/core.h"
-#include "platform/device/screen.h"
 #include "platform/device/settings.h"
 #include "platform/ui/theme.h"
 #include "scenes/outdoor/hub_panels.h"
+#include "scenes/outdoor/landscape_form.h"
 #include "scenes/walk/scene_choice_panel.h"
 #include "scenes/walk/weather_panels.h"
 
@@ -23,23 +23,6 @@ namespace {
 
 constexpr float kEdge = 24;
 constexpr float kLandscapeToolScale = 0.88f;
-
-// Moves and scales its widget while the screen is wider than high.
-class LandscapeForm : public Component {
- public:
-  LandscapeForm(Vec2 position, float scale) : position_(position), scale_(scale) {}
-
-  void OnStart() override { portrait_position_ = WidgetOf(*this).AnchoredPosition(); }
-  void OnFrame() override {
-    const bool landscape = Service<Screen>().GetOrientation() == Orientation::kLandscape;
-    WidgetOf(*this).SetAnchoredPosition(landscape ? position_ : portrait_position_);
-    object().SetLocalScale(landscape ? scale_ : 1);
-  }
-
- private:
-  Vec2 position_, portrait_position_;
-  float scale_;
-};
 
 // Fades its buttons while the pet performs a big action behind them. They can still be pressed.
 class FadedDuringActions : public Component {

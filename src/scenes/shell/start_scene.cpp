@@ -7,6 +7,7 @@
 #include "platform/core.h"
 #include "platform/device/settings.h"
 #include "platform/ui/theme.h"
+#include "scenes/outdoor/chat_builder.h"
 #include "scenes/shell/cross_promotion.h"
 #include "scenes/shell/shell_scenes.h"
 
@@ -63,6 +64,7 @@ void BuildStart() {
   AddAdService();
   AddCrossPromotion();
   AddLoadingMask();
+  AddMemory();
 
   Object& canvas = NewCanvas();
   AddWaitingPicture(canvas, "Splash");

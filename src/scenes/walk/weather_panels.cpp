@@ -37,16 +37,30 @@ constexpr TimeChoice kTimes[] = {{"Morning", "sunrise", "walk/morning.svg"},
                                  {"Afternoon", "sunset", "walk/afternoon.svg"},
                                  {"Night", "moon", "walk/night.svg"}};
 
+// Keeps a page above the native ad. A wide screen shows none and has less height, so there the page sinks and
+// shrinks to leave the pet's face free.
+class PagePlacer : public Component {
+ public:
+  void OnEnable() override { OnFrame(); }
+  void OnFrame() override {
+    constexpr float kWideScale = 0.62f, kWideFloor = 130;
+    Popup& popup = *object().Get<Popup>();
+    const Vec2 room = WidgetOf(*this).Size(), card = popup.card->Size();
+    const bool wide = room.x > room.y;
+    const float scale = wide ? kWideScale : 1;
+    const float floor = wide ? kWideFloor : app::kNativeAdHeight + theme::kMargin;
+    popup.margin.y = (room.y / scale - card.y) / 2;
+    popup.card->SetAnchoredPosition({0, floor + scale * card.y / 2});
+  }
+};
+
 // A page lies low and dims nothing, so that the sky is seen to change.
 theme::Panel AddPage(UIWeather& weather, const char* name, Wording title, float height) {
   theme::Panel page = theme::AddPanel(weather.object(), name, std::move(title), {1000, height},
                                       {.ribbon = palette::kBlue, .dims = false});
   WidgetOf(page.popup).blocks_pointer = true;
-  page.popup.card->SetPlace({anchor::kBottom,
-                             anchor::kBottom,
-                             anchor::kCenter,
-                             {0, app::kNativeAdHeight + theme::kMargin + height / 2},
-                             {1000, height}});
+  page.popup.card->SetPlace({anchor::kBottom, anchor::kBottom, anchor::kCenter, {}, {1000, height}});
+  page.root.Add<PagePlacer>();
   page.close->object().SetName(std::string("Close") + name);
   page.close->clicked.Clear();
   page.close->clicked.Subscribe(weather, [&weather] { weather.Hide(); });

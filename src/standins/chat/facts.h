@@ -15,5 +15,7 @@ struct Fact {
 std::optional<Fact> FactStatedIn(const std::string& sentence);
 // The subject of a question such as "what is my favourite colour" or "do you remember my name".
 std::optional<std::string> SubjectAskedIn(const std::string& sentence);
+// A sum of two small numbers with its answer: "what is two plus two" is {"two plus two", "4"}.
+std::optional<Fact> SumAskedIn(const std::string& sentence);
 
 }  // namespace standins

@@ -19,6 +19,7 @@ using Facts = std::map<std::string, std::string>;
 
 constexpr size_t kMostFactsInSummary = 8;
 constexpr size_t kWordsOfTopic = 8;
+constexpr std::string_view kSubjectMark = "{subject}", kValueMark = "{value}";
 
 // The text between the first `from` and the next `to` (or the end), or "" without a `from`.
 std::string Between(const std::string& text, std::string_view from, std::string_view to) {
@@ -106,19 +107,34 @@ std::string Choose(const Script::Lines& lines, const Messages& messages) {
   return *std::ranges::max_element(turned, {}, age);
 }
 
-std::string Fill(std::string line, const Fact& fact) {
-  for (const auto& [mark, text] : {std::pair{"{subject}", fact.subject}, {"{value}", fact.value}}) {
-    if (const size_t at = line.find(mark); at != std::string::npos) {
-      line.replace(at, std::string_view(mark).size(), text);
-    }
-  }
-  return line;
+std::string Capitalised(std::string text) {
+  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] += 'A' - 'a';
+  return text;
 }
 
-std::string Converse(const Messages& messages) {
-  const Script& script = Script::For(Between(messages.front().content, "must be in language ", "."));
-  const std::string heard = Normalise(messages.back().content);
-  if (const auto* lines = Match(script.careful_rules, heard)) return Choose(*lines, messages);
+std::string Fill(std::string line, const Fact& fact) {
+  std::string value = TurnedRound(fact.value);
+  if (fact.subject.ends_with("name")) value = Capitalised(value);
+  for (const auto& [mark, text] : {std::pair{kSubjectMark, fact.subject}, {kValueMark, value}}) {
+    if (const size_t at = line.find(mark); at != std::string::npos) line.replace(at, mark.size(), text);
+  }
+  return Capitalised(line);
+}
+
+// Says the child's words back if the rule has a line for that and they are few.
+std::string Answer(const RuleMatch& match, const Messages& messages) {
+  Script::Lines echoing, plain;
+  for (const std::string& line : match.rule->lines) {
+    (line.find(kValueMark) == std::string::npos ? plain : echoing).push_back(line);
+  }
+  return Fill(Choose(IsShort(match.rest) && !echoing.empty() ? echoing : plain, messages), {"", match.rest});
+}
+
+// The answer to a fact that is told or asked for, or to a sum.
+std::optional<std::string> Reason(const Script& script, const std::string& heard, const Messages& messages) {
+  if (const auto sum = SumAskedIn(heard); sum && !script.reckoned.empty()) {
+    return Fill(Choose(script.reckoned, messages), *sum);
+  }
   if (const auto subject = SubjectAskedIn(heard); subject && !script.recalled.empty()) {
     const std::string value = FactsIn(messages)[*subject];
     return Fill(Choose(value.empty() ? script.unknown : script.recalled, messages), {*subject, value});
@@ -126,8 +142,36 @@ std::string Converse(const Messages& messages) {
   if (const auto fact = FactStatedIn(heard); fact && !script.noted.empty()) {
     return Fill(Choose(script.noted, messages), *fact);
   }
-  const auto* lines = Match(script.rules, heard);
-  return Choose(lines ? *lines : script.fallback, messages);
+  return std::nullopt;
+}
+
+std::string LastLine(const Messages& messages) {
+  const auto last = std::ranges::find(messages.rbegin(), messages.rend(), "assistant", &ChatMessage::role);
+  return last == messages.rend() ? "" : last->content;
+}
+
+// "Again!" gets another line of the rule that gave the last.
+std::optional<RuleMatch> Encore(const Script& script, const std::string& heard,
+                                const std::string& last_line) {
+  const auto is_said = [&](const std::string& word) { return WordsAfter(heard, word).has_value(); };
+  if (!IsShort(heard) || std::ranges::none_of(script.encores, is_said)) return std::nullopt;
+  for (const Script::Rule& rule : script.rules) {
+    if (std::ranges::count(rule.lines, last_line) > 0) return RuleMatch{&rule, ""};
+  }
+  return std::nullopt;
+}
+
+std::string Converse(const Messages& messages) {
+  const Script& script = Script::For(Between(messages.front().content, "must be in language ", "."));
+  const std::string heard = Normalise(messages.back().content);
+  const std::string last_line = LastLine(messages), context = Normalise(last_line);
+  if (const auto careful = Match(script.careful_rules, heard)) return Answer(*careful, messages);
+  if (const auto reasoned = Reason(script, heard, messages)) return *reasoned;
+  std::optional<RuleMatch> match = Match(script.rules, heard, context);
+  if (!match) match = Encore(script, heard, last_line);
+  if (!match) match = Match(script.vague_rules, heard, context);
+  if (!match) match = Match(script.answer_rules, heard, context);
+  return match ? Answer(*match, messages) : Choose(script.fallback, messages);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ namespace {
 constexpr int kModelRate = 16000;
 constexpr char kModels[] = SPEECH_MODELS "/en-us/";
 constexpr float kPhraseWeight = 0.9f;
-// The model has never heard true silence, nor an empty upper band; a faint hiss fills both.
+// The model has never heard true silence.
 constexpr float kHiss = 0.0005f;
 constexpr float kSpeechPeak = 0.5f;
 constexpr float kQuietestSpeech = 0.02f;
@@ -48,8 +48,18 @@ ngram_model_t* ReadModelText(const std::string& text, cmd_ln_t* config, logmath_
   return model;
 }
 
+// The model tells hissing sounds by a band that a narrow recording lacks. A zero after each sample mirrors
+// the top of what there is into that band, so that it at least swells and fades with them.
+std::vector<float> AtModelRate(const platform::SoundClip& utterance) {
+  const std::span<const float> samples = utterance.Samples();
+  if (utterance.Rate() >= kModelRate) return platform::Resample(samples, utterance.Rate(), kModelRate);
+  std::vector<float> spaced(2 * samples.size());
+  for (size_t i = 0; i < samples.size(); ++i) spaced[2 * i] = samples[i];
+  return platform::Resample(spaced, 2 * utterance.Rate(), kModelRate);
+}
+
 std::vector<int16_t> PrepareSamples(const platform::SoundClip& utterance) {
-  const std::vector<float> samples = platform::Resample(utterance.Samples(), utterance.Rate(), kModelRate);
+  const std::vector<float> samples = AtModelRate(utterance);
   const float gain = kSpeechPeak / platform::PeakOf(samples);
   std::minstd_rand random;
   std::uniform_real_distribution<float> hiss(-kHiss, kHiss);

@@ -49,6 +49,7 @@ class ChatBed : public testing::Test {
       pet = NewObject("Pet").Add<IdlePet>();
       pet->object().Add<Animator>(Share(std::move(graph)));
       pet->object().Add<Speaker>();
+      scenes::AddMemory();
       chat.emplace(scenes::BuildChat());
     });
     brain = chat->control._AIManager;

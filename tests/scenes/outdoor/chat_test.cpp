@@ -135,7 +135,7 @@ TEST_F(ChatTest, ATurnCanBeReplacedOrQuitWhileAnyRequestHangs) {
     service.Set(route, Fault::kNone);
     ASSERT_TRUE(Settles());
     EXPECT_EQ(brain->Dialogue().size(), route == Route::kSynthesis ? 4u : 3u);
-    EXPECT_THAT(brain->Dialogue().back().content, HasSubstr("mia"));
+    EXPECT_THAT(brain->Dialogue().back().content, HasSubstr("Mia"));
     // The search that was cut short does not block later ones.
     Type("what is my name");
     EXPECT_THAT(SystemMessage(), HasSubstr("Below are the chat memories"));
@@ -217,14 +217,15 @@ TEST_F(ChatTest, EverySuggestedQuestionHasAnAnswerInEveryLanguage) {
       {"it", "Italian"}, {"pt", "Portuguese"}, {"pl", "Polish"},    {"tr", "Turkish"},
       {"ru", "Russian"}, {"nl", "Dutch"},      {"cs", "Czech"},     {"ar", "Arabic"},
       {"zh", "Chinese"}, {"ja", "Japanese"},   {"hu", "Hungarian"}, {"ko", "Korean"}};
-  std::set<const standins::Script::Lines*> answers{nullptr};
+  std::set<const standins::Script::Lines*> answers;
   for (const auto& [code, name] : languages) {
     Service<Translations>().SetLanguage(code);
     for (const PromptArray& set : scenes::PromptSets()) {
       for (const auto& entry : set.entries) {
-        const auto* answer =
+        const auto answer =
             standins::Match(standins::Script::For(name).rules, standins::Normalise(entry.Question()));
-        EXPECT_TRUE(answers.insert(answer).second) << name << ": " << entry.Question();
+        ASSERT_TRUE(answer) << name << ": " << entry.Question();
+        EXPECT_TRUE(answers.insert(&answer->rule->lines).second) << name << ": " << entry.Question();
       }
     }
   }

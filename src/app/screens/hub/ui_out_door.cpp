@@ -138,10 +138,17 @@ void UIOutDoor::ShowTiredPanel() {
 }
 
 void UIOutDoor::WatchTiredAds() {
-  const bool shown = ShowInterstitialThen("Tired", *this, [this] { Refill(5, 7); }) ||
-                     ShowRewardedThen("Tired", *this, [this] { Refill(7, 9); });
-  shown ? StopRecord() : SetChildActive(*TiredPanel, kNoAdsMessage, true);
+  if (!IsInterstitialReady() && !IsRewardedAdReady()) return SetChildActive(*TiredPanel, kNoAdsMessage, true);
+  // Before the show: an ad that fails at once has already closed, and resumed the chat, when that returns.
+  StopRecord();
+  if (!ShowInterstitialThen("Tired", *this, [this] { TiredCall(); })) {
+    ShowRewardedThen("Tired", *this, [this] { TiredRewardCall(); });
+  }
 }
+
+void UIOutDoor::TiredCall() { Refill(/*first_time=*/5, /*later=*/7); }
+
+void UIOutDoor::TiredRewardCall() { Refill(/*first_time=*/7, /*later=*/9); }
 
 void UIOutDoor::Refill(int first_time, int later) {
   PlayerPrefsKey& prefs = PlayerPrefsKey::Current();

@@ -65,6 +65,8 @@ class UIOutDoor : public platform::Component {
   void OnFrame() override;
   void OnBackKey();
   void ShowWalkChoice();
+  void TiredCall();
+  void TiredRewardCall();
   void Refill(int first_time, int later);
   platform::Routine PostFeedback(std::string json);
 };
