@@ -72,7 +72,7 @@ Vec3 Swatch(const Skin& skin, Paint paint) {
     case Paint::kTongue:
       return Hex(0xFF8596);
     case Paint::kLine:
-      return glm::mix(Channels(skin.marking) * 0.34f, Hex(0x30141C), 0.4f);
+      return glm::mix(Channels(skin.marking) * 0.34f, Hex(0x5A2430), 0.55f);
     default:
       return Channels(skin.body);
   }
@@ -97,7 +97,7 @@ Vec3 ChartColor(const Skin& skin, Vec2 uv) {
 
 // `at` is the eyeball seen from the front, from -1 to 1.
 Vec3 EyeColor(Vec3 iris, Vec2 at) {
-  constexpr float kIris = 0.66f, kPupil = 0.47f;
+  constexpr float kIris = 0.71f, kPupil = 0.52f;
   const auto inside = [](Vec2 offset, float radius) {
     return Ramp(radius + 0.01f, radius - 0.01f, glm::length(offset));
   };

@@ -34,22 +34,33 @@ void AddRingedTrunk(Growth& growth, float height, float foot, float neck, float 
   growth.mesh.Append(trunk.Data());
 }
 
+constexpr float kPuffHeight = 0.88f;  // against its width
+
 struct Puff {
   Vec3 centre;
   float radius;
 };
 
+// Leans every normal toward `way` of its vertex, so that a heap of balls is lit as one soft mass.
+void AddSoftened(Growth& growth, MeshData data, const std::function<Vec3(Vec3)>& way) {
+  for (size_t i = 0; i < data.normals.size(); ++i)
+    data.normals[i] = Normalized(data.normals[i] + way(data.positions[i]));
+  growth.mesh.Append(data);
+}
+
 // Balls of foliage, darker toward `bottom`.
 void AddPuffs(Growth& growth, const std::vector<Puff>& puffs, Color shade, Color lit, float bottom,
               float top) {
+  MeshBuilder crown;
   for (const Puff& puff : puffs) {
     const VertexPaint paint = [=](Vec3 position, Vec3 normal) {
       const float height = (puff.centre.y + position.y - bottom) / (top - bottom);
       return Lerp(shade, lit, 0.65f * height + 0.25f + 0.25f * normal.y);
     };
-    growth.mesh.Add(shapes::Ellipsoid(Vec3(1, 0.88f, 1) * puff.radius, growth.ByDetail(20, 10, 6)), paint,
-                    {.position = puff.centre});
+    crown.Add(shapes::Ellipsoid(Vec3(1, kPuffHeight, 1) * puff.radius, growth.ByDetail(20, 10, 6)), paint,
+              {.position = puff.centre});
   }
+  AddSoftened(growth, crown.Data(), [=](Vec3 p) { return Normalized(p - bottom * kUp); });
 }
 
 // Fruit or blossom on the outer side of each puff.
@@ -61,6 +72,29 @@ void AddDots(Growth& growth, const std::vector<Puff>& puffs, Color color, float 
       const Vec3 way = glm::normalize(side + Vec3(0, growth.random.Range(-0.2f, 0.7f), 0));
       growth.mesh.Add(shapes::Sphere(radius, growth.ByDetail(10, 6, 0)), color,
                       {.position = puff.centre + way * puff.radius * 0.96f});
+    }
+  }
+}
+
+// Flowers of five petals that lie on the puffs.
+void AddBlossom(Growth& growth, const std::vector<Puff>& puffs) {
+  constexpr float kRadius = 0.036f;
+  constexpr int kPetals = 5;
+  MeshBuilder flower;
+  flower
+      .Add(shapes::Disc(kRadius, kPetals * growth.ByDetail(5, 2, 1)),
+           [](Vec3 p, Vec3) { return IsZero(p) ? Rgb(0xFFC93C) : kWhite; })
+      .Warp([](Vec3 p) {
+        return p * (0.55f + 0.45f * std::abs(std::cos(kPetals * std::atan2(p.x, p.z) / 2)));
+      });
+  for (const Puff& puff : puffs) {
+    for (int i = 0; i < growth.ByDetail(8, 3, 0); ++i) {
+      const float outward = Degrees(std::atan2(puff.centre.x, puff.centre.z));
+      const Vec3 turn(i % 2 ? 55 : 92, outward + 45 * i + growth.random.Range(-55.0f, -35.0f), 0);
+      growth.mesh.Append(
+          flower.Data(),
+          {.position = puff.centre + Euler(turn) * kUp * Vec3(1, kPuffHeight, 1) * puff.radius * 1.02f,
+           .euler = turn});
     }
   }
 }
@@ -140,7 +174,7 @@ void GrowRoundTree(Growth& growth) {
   AddPuffs(growth, puffs, growth.ByVariant({0x2A9147, 0x36993C, 0xE86FA4, 0xE8792B}),
            growth.ByVariant({0x86DB54, 0xA5E052, 0xFFCBE0, 0xFFD64F}), 0.38f, 1);
   if (growth.variant == 1) AddDots(growth, puffs, Rgb(0xF2453D), 0.034f);
-  if (growth.variant == 2) AddDots(growth, puffs, Rgb(0xFFF6F8), 0.024f);
+  if (growth.variant == 2) AddBlossom(growth, puffs);
 }
 
 void GrowTreeFern(Growth& growth) {
@@ -210,15 +244,17 @@ void GrowBush(Growth& growth) {
 }
 
 void GrowCloud(Growth& growth) {
+  MeshBuilder cloud;
   const int count = 4 + growth.variant % 2;
   for (int i = 0; i < count; ++i) {
     const float across = 2.0f * i / (count - 1) - 1;
     const float radius = (0.22f - 0.1f * std::abs(across)) * growth.random.Range(0.85f, 1.15f);
     const Vec3 centre(0.37f * across, radius * 0.45f, growth.random.Range(-0.07f, 0.07f));
-    growth.mesh.Add(shapes::Ellipsoid(Vec3(1.1f, 0.9f, 1.1f) * radius, growth.ByDetail(24, 16, 8)),
-                    TopLit(Rgb(0xD9E6F7), Rgb(0xFFFFFF)), {.position = centre});
+    cloud.Add(shapes::Ellipsoid(Vec3(1.1f, 0.9f, 1.1f) * radius, growth.ByDetail(24, 16, 8)),
+              TopLit(Rgb(0xD9E6F7), Rgb(0xFFFFFF)), {.position = centre});
   }
-  growth.mesh.Warp([](Vec3 p) { return Vec3(p.x, p.y < 0 ? p.y * 0.35f : p.y, p.z); });
+  cloud.Warp([](Vec3 p) { return Vec3(p.x, p.y < 0 ? p.y * 0.35f : p.y, p.z); });
+  AddSoftened(growth, cloud.Data(), [](Vec3) { return 1.3f * kUp; });
 }
 
 }  // namespace art

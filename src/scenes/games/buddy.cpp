@@ -15,7 +15,7 @@ using namespace platform;
 namespace {
 
 // The camera is above it, so it holds its face up.
-constexpr Posture kAttentive{.head_pitch = 14, .smile = 0.5f};
+constexpr Posture kAttentive{.head_pitch = 12, .jaw = 0.32f, .smile = 0.6f, .brows = 0.25f};
 constexpr Posture kGlad{.head_pitch = 18, .jaw = 0.65f, .smile = 1, .tail_yaw = 50};
 constexpr Posture kCrouched{.squash = 0.14f, .crouch = 0.8f, .head_pitch = 8, .smile = 1};
 constexpr Posture kArmsUp{.left_arm = {75, 30}, .right_arm = {75, 30}};

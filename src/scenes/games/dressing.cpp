@@ -50,7 +50,9 @@ void Pop(Object& object, float from) {
 
 Object& AddShadedPlant(Object& parent, Plant plant, Vec3 position, float height, int variant, Detail detail) {
   Object& object = AddMesh(parent, "Plant", PlantMesh(plant, variant, detail), PlantMaterial(plant)).object();
-  object.SetLocalPose(position, Euler(0, 137 * position.x + 61 * position.z, 0), Vec3(height));
+  const float yaw = 137 * position.x + 61 * position.z;
+  const bool has_front = plant == Plant::kFlower || plant == Plant::kFanCoral;
+  object.SetLocalPose(position, Euler(0, has_front ? 25 * std::sin(yaw) : yaw, 0), Vec3(height));
   const bool is_slight = plant == Plant::kFlower || plant == Plant::kGrass || plant == Plant::kStarfish;
   if (!is_slight) object.Add<BlobShadow>(plant < Plant::kBush ? 0.26f : 0.6f);
   return object;

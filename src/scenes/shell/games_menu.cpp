@@ -67,7 +67,7 @@ void AddHeader(Object& screen, app::UIGames& menu) {
   Button& back = theme::IconButton(screen, "Back", theme::Corner(anchor::kTopLeft), Icon("home"));
   back.sounds = false;
   back.clicked.Subscribe(menu, [&menu] { menu.ExitGames(); });
-  theme::Headline(screen, "Title", Place::Top(150, theme::kMargin, 340), Term("Hub_Games"), 110).color =
+  theme::Headline(screen, "Title", Place::Top(150, theme::kMargin, 340), Term("Hub_Games"), 100).color =
       palette::kYellow;
   theme::Counter(screen, "Coins", theme::Corner(anchor::kTopRight, Place::Sized(280, 100), {0, -25}),
                  Icon("coin"), std::to_string(app::PlayerPrefsKey::GetGameCoins()));

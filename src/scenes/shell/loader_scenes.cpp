@@ -30,20 +30,38 @@ struct Planting {
 };
 
 constexpr Planting kPlantings[] = {
-    {Plant::kPalm, {-4.4f, 0, 8}, 6.4f, 0},      {Plant::kPalm, {5.6f, 0, 12}, 6.8f, 1},
-    {Plant::kRoundTree, {-10, 0, 14}, 6, 1},     {Plant::kRoundTree, {11, 0, 9}, 5, 2},
-    {Plant::kTreeFern, {-9, 0, 3}, 3.6f, 0},     {Plant::kTreeFern, {-5, 0, 24}, 4, 1},
-    {Plant::kConifer, {9, 0, 30}, 6, 0},         {Plant::kConifer, {-12, 0, 34}, 7, 1},
-    {Plant::kConifer, {20, 0, 26}, 7, 2},        {Plant::kConifer, {-22, 0, 25}, 7, 0},
-    {Plant::kBush, {3.6f, 0, 4}, 1.3f, 1},       {Plant::kBush, {-3.2f, 0, 6.4f}, 1.2f, 0},
-    {Plant::kCycad, {7.5f, 0, 2}, 1.8f, 0},      {Plant::kFern, {-3.4f, 0, 1}, 1.1f, 0},
-    {Plant::kRock, {1.2f, 0, 9}, 0.9f, 0},       {Plant::kMushroom, {2.4f, 0, 0.6f}, 0.6f, 0},
-    {Plant::kFlower, {-1.2f, 0, 2.6f}, 0.6f, 0}, {Plant::kFlower, {0.7f, 0, 1.4f}, 0.55f, 1},
-    {Plant::kFlower, {-5.5f, 0, -1}, 0.6f, 2},   {Plant::kFlower, {5, 0, -0.6f}, 0.6f, 3},
-    {Plant::kGrass, {-0.4f, 0, 4.5f}, 0.5f, 0},  {Plant::kGrass, {1.6f, 0, 3.4f}, 0.5f, 1},
-    {Plant::kFern, {2.1f, 0, -6.6f}, 0.8f, 1},   {Plant::kFlower, {-1.8f, 0, -6.4f}, 0.5f, 1},
-    {Plant::kCloud, {-13, 20, 60}, 14, 0},       {Plant::kCloud, {16, 27, 66}, 16, 1},
-    {Plant::kCloud, {42, 16, 60}, 14, 2},        {Plant::kCloud, {-44, 14, 60}, 16, 3},
+    {Plant::kPalm, {-4.4f, 0, 8}, 6.4f, 0},
+    {Plant::kPalm, {5.6f, 0, 12}, 6.8f, 1},
+    {Plant::kRoundTree, {-10, 0, 14}, 6, 1},
+    {Plant::kRoundTree, {11, 0, 9}, 5, 2},
+    {Plant::kTreeFern, {-9, 0, 3}, 3.6f, 0},
+    {Plant::kTreeFern, {-5, 0, 24}, 4, 1},
+    {Plant::kConifer, {9, 0, 30}, 6, 0},
+    {Plant::kConifer, {-12, 0, 34}, 7, 1},
+    {Plant::kConifer, {20, 0, 26}, 7, 2},
+    {Plant::kConifer, {-22, 0, 25}, 7, 0},
+    {Plant::kBush, {3.6f, 0, 4}, 1.3f, 1},
+    {Plant::kBush, {-3.2f, 0, 6.4f}, 1.2f, 0},
+    {Plant::kCycad, {7.5f, 0, 2}, 1.8f, 0},
+    {Plant::kFern, {-3.4f, 0, 1}, 1.1f, 0},
+    {Plant::kRock, {1.2f, 0, 9}, 0.9f, 0},
+    {Plant::kMushroom, {2.4f, 0, 0.6f}, 0.6f, 0},
+    {Plant::kFlower, {-1.2f, 0, 2.6f}, 0.6f, 0},
+    {Plant::kFlower, {0.7f, 0, 1.4f}, 0.55f, 1},
+    {Plant::kFlower, {-5.5f, 0, -1}, 0.6f, 2},
+    {Plant::kFlower, {5, 0, -0.6f}, 0.6f, 3},
+    {Plant::kGrass, {-0.4f, 0, 4.5f}, 0.5f, 0},
+    {Plant::kGrass, {1.6f, 0, 3.4f}, 0.5f, 1},
+    {Plant::kFern, {2.1f, 0, -6.6f}, 0.8f, 1},
+    {Plant::kFlower, {-1.8f, 0, -6.4f}, 0.5f, 1},
+    {Plant::kMushroom, {-0.5f, 0, -7.6f}, 0.4f, 0},
+    {Plant::kFlower, {0.5f, 0, -7}, 0.45f, 0},
+    {Plant::kFlower, {1.1f, 0, -7.9f}, 0.4f, 3},
+    {Plant::kGrass, {-1.1f, 0, -7.2f}, 0.3f, 1},
+    {Plant::kCloud, {-13, 20, 60}, 14, 0},
+    {Plant::kCloud, {16, 27, 66}, 16, 1},
+    {Plant::kCloud, {42, 16, 60}, 14, 2},
+    {Plant::kCloud, {-44, 14, 60}, 16, 3},
 };
 
 const art::Look& PetLook(const std::string& pet) { return art::FindLook(pet, art::Quality::kPet); }
@@ -66,7 +84,7 @@ void AddMeadow() {
   NewObject("Camera").SetPosition({0, 3.2f, -14}).LookAt({0, 2.9f, 0}).Add<Camera>().field_of_view = 50;
   SceneEnvironment().shadow_distance = 0;
   SceneEnvironment().fog_start = 25;
-  SceneEnvironment().fog_end = 190;
+  SceneEnvironment().fog_end = 280;
 
   Object& meadow = NewObject("Meadow");
   MeshBuilder ground;

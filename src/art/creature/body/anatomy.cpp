@@ -92,12 +92,13 @@ BodyLine::Station BodyLine::Beside(Vec3 point) const {
   return blend;
 }
 
-HeadShape::HeadShape(const Look::Head& look, Vec3 middle)
+HeadShape::HeadShape(const Look::Head& look, Quality quality, Vec3 middle)
     : centre(middle),
       radius(look.radius),
       snout(0, -0.36f - look.snout_drop, look.snout_length),
       tip_z(look.snout_length + look.snout_radius),
-      corner_z(std::min(0.8f, tip_z - 0.4f)),
+      // A pet is seen from the front, where a short mouth looks younger.
+      corner_z(std::min(quality == Quality::kPet ? 1.02f : 0.8f, tip_z - 0.4f)),
       lip_y(snout.y - look.snout_radius * 0.42f),
       corner_y(-0.37f) {}
 
@@ -108,7 +109,8 @@ float HeadShape::AboveLips(Vec3 local) const {
   return local.y - level - kSmile * (0.2f * back * back + 1.7f * local.x * local.x);
 }
 
-Anatomy::Anatomy(const Look& record) : look(record), line(record), head(record.head, SkullOf(record, line)) {
+Anatomy::Anatomy(const Look& record)
+    : look(record), line(record), head(record.head, record.quality, SkullOf(record, line)) {
   AddTorso();
   AddChain(BodyLine::kHips, BodyLine::kTailTip, kPelvis, kTail0, kTailBones, kTail5, look.torso.hips * 0.45f);
   AddChain(BodyLine::kShoulders, BodyLine::kNape, kSpine2, kNeck0, kNeckBones, kNeck3,

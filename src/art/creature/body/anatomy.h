@@ -32,7 +32,7 @@ class BodyLine {
 
 // The head's own space has the middle of the skull at the origin and the skull's radius as its unit.
 struct HeadShape {
-  HeadShape(const Look::Head& look, Vec3 centre);
+  HeadShape(const Look::Head& look, Quality quality, Vec3 centre);
 
   Vec3 ToBody(Vec3 local) const { return centre + local * radius; }
   Vec3 ToLocal(Vec3 point) const { return (point - centre) / radius; }

@@ -116,7 +116,10 @@ class Dresser {
     const float bib =
         SmoothMin(0.5f * shape.width - std::abs(local.x) + 0.45f * local.z + 0.45f * head_.AboveLips(local),
                   local.z + 0.15f, 0.3f);
-    markings.belly = std::max(std::min(-head_.AboveLips(local) * 2, bib) * unit, kNowhere);
+    // Behind the corners of the mouth the pale chin falls away, and does not climb the cheeks.
+    const float chin =
+        -head_.AboveLips(local) - 0.7f * std::max(head_.corner_z - local.z, 0.0f) * std::abs(local.x);
+    markings.belly = std::max(std::min(chin * 2, bib) * unit, kNowhere);
     if (look_.pattern == Pattern::kSaddle) markings.pattern = (local.y * 0.6f - local.z * 0.8f - 0.3f) * unit;
     if (shape.beak > 0)
       markings.trim = (local.z - 0.35f * local.y * local.y - head_.tip_z + shape.beak) * unit;

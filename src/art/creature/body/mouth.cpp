@@ -11,7 +11,7 @@ namespace {
 
 // Lengths in this file are in head radii.
 constexpr float kPartingLength = 0.3f;  // from the corner to where the lips move wholly apart
-constexpr float kLineRadius = 0.014f;
+constexpr float kLineRadius = 0.021f;
 
 // Where the cut crosses an edge of the skin. Behind the corners both are the same vertex.
 struct LipPoint {
@@ -162,7 +162,7 @@ class MouthMaker {
     std::vector<Ring> rings;
     for (int step = 0; step <= steps; ++step) {
       const SkinVertex lip = OnLip(&LipPoint::upper, 2.0f * step / steps - 1);
-      rings.push_back({lip.position, kLineRadius * unit_ * (detail_.Fine() ? 1 : 1.5f), lip.binding, uv});
+      rings.push_back({lip.position, kLineRadius * unit_, lip.binding, uv});
     }
     AddTube(skin_, rings, detail_.Fine() ? 6 : 3);
     if (!detail_.Fine()) return;

@@ -19,9 +19,15 @@ namespace {
 
 constexpr Vec3 kBlockSize{1.92f, 0.93f, 0.8f};
 constexpr float kFront = -kBlockSize.z / 2;
-constexpr Color kStone = Rgb(0x9AA3B8);
-constexpr std::array kFruitColors = {Rgb(0xFFD232), Rgb(0x8BE04E), Rgb(0xFFB04A)};
-constexpr int kStoneKinds = 3;
+// What to tap is warm and bright; what to leave is cool, and stands back.
+constexpr Color kFruitTile = Rgb(0xFFD84A);
+constexpr int kFruitKinds = 3;
+struct Stone {
+  Color color;
+  const char* fossil;
+};
+constexpr Stone kStones[] = {
+    {Rgb(0x6C9CF0), "fossil_shell"}, {Rgb(0x8C92F2), "fossil_bone"}, {Rgb(0x54B0E4), "fossil_fish"}};
 
 // Shrinks a spent block away, so that it does not hide the hero.
 class Vanish : public Component {
@@ -35,7 +41,7 @@ class Vanish : public Component {
 BlockBehavior& AddBlock(Object& object, Color color, const char* sound) {
   static const MeshRef mesh = MeshBuilder()
                                   .Add(shapes::RoundedBox(kBlockSize, 0.2f),
-                                       HeightGradient(kWhite.Shaded(0.82f), -0.45f, kWhite, 0.2f))
+                                       HeightGradient(kWhite.Shaded(0.86f), -0.45f, kWhite, 0.2f))
                                   .Build();
   Object& graphics = object.AddChild("Graphics");
   graphics.Add<Vanish>();
@@ -48,12 +54,32 @@ BlockBehavior& AddBlock(Object& object, Color color, const char* sound) {
   return block;
 }
 
+MeshRef Grapes() {
+  constexpr float kRadius = 0.165f;
+  MeshBuilder bunch;
+  for (int row = 0; row < 3; ++row) {
+    for (int i = 0; i < 3 - row; ++i) {
+      bunch.Add(shapes::Sphere(kRadius, 12), HeightGradient(Rgb(0x8A35C9), -kRadius, Rgb(0xC873F5), kRadius),
+                {.position = Vec3(i - 1 + row / 2.0f, 0.6f - 0.82f * row, 0) * 1.7f * kRadius});
+    }
+  }
+  for (const float side : {-1.0f, 1.0f}) {
+    bunch.Add(shapes::Ellipsoid({0.2f, 0.09f, 0.05f}, 10), Rgb(0x45BE4A),
+              {.position = {0.17f * side, 0.37f, -0.12f}, .euler = {0, 0, 20 * side}});
+  }
+  return bunch.Build();
+}
+
 Object& AddFruit(Object& graphics, int kind) {
   constexpr Vec3 kPlace{0, 0, kFront - 0.2f};
-  if (kind != 0) return art::AddProp(graphics, art::Prop::kApple, kPlace, 0.92f, kind == 1 ? 0 : 1);
+  if (kind == 1) return art::AddProp(graphics, art::Prop::kApple, kPlace, 0.98f);
+  if (kind == 2) {
+    static const MeshRef grapes = Grapes();
+    return AddMesh(graphics, "Grapes", grapes, {.gloss = 0.6f}).object().SetLocalPosition(kPlace);
+  }
   static const MeshRef melon =
       MeshBuilder()
-          .Append(MelonSlice(0.68f, 0.68f, 0.22f), {.position = {0, 0.33f, 0}, .euler = {0, 0, 180}})
+          .Append(MelonSlice(0.68f, 0.68f, 0.22f), {.position = {0, 0.29f, 0}, .euler = {0, 0, 180}})
           .Build();
   return AddMesh(graphics, "Melon", melon).object().SetLocalPosition(kPlace);
 }
@@ -74,24 +100,19 @@ void Feed(Object& fruit, Buddy& eater) {
 
 Template FruitBlock(int kind, Buddy& eater) {
   return {"FruitBlock", [kind, &eater](Object& object) {
-            BlockBehavior& block = AddBlock(object, kFruitColors[kind], "pickup");
+            BlockBehavior& block = AddBlock(object, kFruitTile, "pickup");
             Object& fruit = AddFruit(*object.Child("Graphics"), kind);
             block.taken.Subscribe(fruit, [&fruit, &eater] { Feed(fruit, eater); });
           }};
 }
 
-Template StoneBlock(int kind, Buddy& eater) {
-  MeshBuilder pebbles;
-  Random random(kind + 3);
-  for (int i = -1; i <= 1; ++i) {
-    const float radius = random.Range(0.09f, 0.2f);
-    pebbles.Add(shapes::Ellipsoid({1.3f * radius, radius, 0.05f}, 10), kStone.Shaded(0.78f),
-                {.position = {0.5f * i + random.Range(-0.08f, 0.08f), random.Range(-0.16f, 0.16f), kFront}});
-  }
-  return {"StoneBlock", [mesh = pebbles.Build(), &eater](Object& object) {
-            BlockBehavior& block = AddBlock(object, kStone, "bonk");
+Template StoneBlock(const Stone& stone, Buddy& eater) {
+  return {"StoneBlock", [&stone, &eater](Object& object) {
+            BlockBehavior& block = AddBlock(object, stone.color, "bonk");
             Object& graphics = *object.Child("Graphics");
-            AddMesh(graphics, "Pebbles", mesh, {.rim = 0});
+            graphics.AddChild("Fossil")
+                .SetLocalPosition({0, 0, kFront - 0.01f})
+                .Add<SpriteView>(games::Drawing(stone.fossil, 256), Vec2(1.6f, 0.7f));
             block.mistaken.Subscribe(graphics, [&graphics, &eater] {
               TweenShake(graphics, 0.5f, {.strength = 0.15f});
               games::Burst(art::Effect::kDust, graphics.Position(), 1);
@@ -111,9 +132,8 @@ void AddBamboo(MeshBuilder& rack, float x, float from, float to) {
 }  // namespace
 
 void AddBlocks(BlockManager& manager, Buddy& eater) {
-  for (int kind = 0; kind < std::ssize(kFruitColors); ++kind)
-    manager.rightBlocks.push_back(FruitBlock(kind, eater));
-  for (int kind = 0; kind < kStoneKinds; ++kind) manager.wrongBlocks.push_back(StoneBlock(kind, eater));
+  for (int kind = 0; kind < kFruitKinds; ++kind) manager.rightBlocks.push_back(FruitBlock(kind, eater));
+  for (const Stone& stone : kStones) manager.wrongBlocks.push_back(StoneBlock(stone, eater));
   for (int row = 0; row <= BlockManager::kTopRow; ++row) manager.AddRow(row, row, true);
 }
 

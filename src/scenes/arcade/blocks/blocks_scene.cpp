@@ -69,7 +69,8 @@ void AddPlayScreen(Object& canvas, BlockManager& game, rocket::ButtonLoadScene& 
     bar.fill = game.currentTime / full;
   });
 
-  Label& prompt = theme::Headline(hud.root, "Prompt", Place::Bottom(80), "Tap the fruit!", 64);
+  Label& prompt =
+      theme::Headline(hud.root, "Prompt", Place::Span({0, 0.6f}, {1, 0.7f}), "Tap the fruit!", 84);
   game.CheckShowTutorial.Subscribe(prompt, [&prompt] { prompt.object().SetActive(false); });
 
   const Question question = AddExitQuestion(canvas);

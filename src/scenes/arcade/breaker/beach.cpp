@@ -1,3 +1,4 @@
+#include "art/props/props.h"
 #include "art/sound/sounds.h"
 #include "minigames/arcade/breaker/effects.h"
 #include "platform/animation/tween.h"
@@ -13,31 +14,18 @@ using art::Plant;
 
 namespace {
 
-constexpr Color kSand = Rgb(0xFFDF9E), kCourt = Rgb(0xFFEFC4), kCastle = Rgb(0xF6BE6E);
+constexpr Color kSand = Rgb(0xFFDF9E), kCastle = Rgb(0xEBA455);
 constexpr float kReach = 140;  // of the ground, beyond any screen
 
-MeshData Footprint() {
-  constexpr Color kPrint = Rgb(0xF9E0AA);
-  MeshBuilder print;
-  print.Add(shapes::Disc(0.9f, 12), kPrint);
-  for (const float yaw : {-38.0f, 0.0f, 38.0f}) {
-    print.Add(shapes::Disc(0.4f, 10), kPrint,
-              {.position = Euler(0, yaw, 0) * kForward * 1.3f, .euler = {0, yaw, 0}, .scale = {1, 1, 2}});
-  }
-  return print.Data();
-}
-
 void AddGround(Object& beach) {
-  MeshBuilder sand;
-  sand.Add(shapes::Plane({2 * kReach, kReach}), kSand, {.position = {0, -0.3f, kShoreZ + kReach / 2}});
-  sand.Add(shapes::Plane({2 * kHalfWidth, kFarWall - kShoreZ}), kCourt,
-           {.position = {0, -0.2f, (kFarWall + kShoreZ) / 2}});
-  // A trail of footprints across the court.
-  for (int i = 0; i < 9; ++i) {
-    sand.Append(Footprint(),
-                {.position = {-19 + 4.6f * i, -0.1f, -12 + 2.2f * i + i % 2 * 3.6f}, .euler = {0, 60, 0}});
-  }
-  AddMesh(beach, "Sand", sand.Build(), {.shading = Shading::kUnlit});
+  AddMesh(beach, "Court", Mesh::Make(shapes::Quad({2 * kHalfWidth, kFarWall - kShoreZ})),
+          {.texture = games::Drawing("beach_court", 1024), .shading = Shading::kUnlit, .order = -1})
+      .object()
+      .SetLocalPose({0, -0.2f, (kFarWall + kShoreZ) / 2}, Euler(90, 0, 0), Vec3(1));
+  AddMesh(beach, "Sand", Mesh::Make(shapes::Plane({2 * kReach, kReach})),
+          {.color = kSand, .shading = Shading::kUnlit})
+      .object()
+      .SetLocalPosition({0, -0.3f, kShoreZ + kReach / 2});
 }
 
 void AddSea(Object& beach) {
@@ -58,6 +46,19 @@ void AddSea(Object& beach) {
   }
 }
 
+// They leap out of the sea on either side of the hero.
+void AddFish(Object& beach) {
+  constexpr Vec3 kPlaces[] = {{-17, -1, -42}, {16, -1, -46}, {-38, -1, -45}, {40, -1, -41}};
+  for (int i = 0; i < std::ssize(kPlaces); ++i) {
+    Object& wheel = beach.AddChild("Leap").SetLocalPosition(kPlaces[i]);
+    for (const float side : {-1.0f, 1.0f}) {
+      art::AddProp(wheel, art::Prop::kFish, 3.6f * side * kUp, 7, side < 0 ? i : i + 1)
+          .SetLocalRotation(Euler(0, 0, 90 - 90 * side) * Euler(0, 90, 0));
+    }
+    TweenSpin(wheel, kForward, -360, 4.5f + 0.7f * i).Easing(Ease::kLinear).Loops(Tween::kForever);
+  }
+}
+
 void AddTower(MeshBuilder& castle, Vec3 at, Color roof) {
   castle.Add(shapes::Cylinder(3, 5.5f, 0.5f), HeightGradient(kCastle.Shaded(0.9f), 0, kSand, 6),
              {.position = at});
@@ -67,12 +68,13 @@ void AddTower(MeshBuilder& castle, Vec3 at, Color roof) {
 
 void AddCastleWall(MeshBuilder& castle, Vec3 from, Vec3 to) {
   constexpr float kThickness = 3, kHeight = 2.6f, kMerlonSpacing = 4.6f;
+  constexpr Color kMerlons[] = {Rgb(0x4CCBD9), Rgb(0xFFF6E0)};
   const Vec3 size = glm::abs(to - from) + Vec3(kThickness, kHeight, kThickness);
   castle.Add(shapes::RoundedBox(size, 0.6f), kCastle,
              {.position = (from + to) / 2.0f + kUp * kHeight / 2.0f});
   const int merlons = RoundToInt(glm::distance(from, to) / kMerlonSpacing);
   for (int i = 1; i < merlons; ++i) {
-    castle.Add(shapes::RoundedBox({2.6f, 2, 2.6f}, 0.5f, 1), Rgb(0xFFD690),
+    castle.Add(shapes::RoundedBox({2.6f, 2, 2.6f}, 0.5f, 1), kMerlons[i % std::size(kMerlons)],
                {.position = Lerp(from, to, 1.0f * i / merlons) + kUp * kHeight});
   }
 }
@@ -95,11 +97,10 @@ void AddPlants(Object& beach) {
     float x, z, height;
   };
   constexpr Spot kSpots[] = {
-      {Plant::kPalm, 31, 54, 22},       {Plant::kCycad, 17, 55, 9},    {Plant::kFern, 6, 57, 6},
-      {Plant::kBush, 10, 66, 8},        {Plant::kPalm, 20, 74, 22},    {Plant::kPalm, 46, 18, 24},
-      {Plant::kCoral, 36, -16, 8},      {Plant::kStarfish, 42, -2, 7}, {Plant::kRock, 57, -18, 7},
-      {Plant::kPalm, 62, 42, 25},       {Plant::kCycad, 62, 4, 10},    {Plant::kFern, 41, 40, 7},
-      {Plant::kStarfish, 18, -12, 3.5f}};
+      {Plant::kPalm, 31, 54, 22},  {Plant::kCycad, 17, 55, 9},    {Plant::kFern, 6, 57, 6},
+      {Plant::kBush, 10, 66, 8},   {Plant::kPalm, 20, 74, 22},    {Plant::kPalm, 46, 18, 24},
+      {Plant::kCoral, 36, -16, 8}, {Plant::kStarfish, 42, -2, 7}, {Plant::kRock, 57, -18, 7},
+      {Plant::kPalm, 62, 42, 25},  {Plant::kCycad, 62, 4, 10},    {Plant::kFern, 41, 40, 7}};
   int variant = 0;
   for (const auto& [plant, x, z, height] : kSpots) {
     for (const float side : {-1.0f, 1.0f}) {
@@ -134,6 +135,7 @@ void AddBeach() {
   Object& beach = NewObject("Beach");
   AddGround(beach);
   AddSea(beach);
+  AddFish(beach);
   AddCastle(beach);
   AddPlants(beach);
   AddWalls();

@@ -64,7 +64,7 @@ games::Buddy& AddHero(Object& swimmer) {
 
 void AddHint(Object& canvas, GameBreakManager& game, Paddle& paddle) {
   HandHint& hint = AddHandHint(canvas, [&game, &paddle]() -> std::vector<Vec2> {
-    if (game.currentState == GameState::NotStarted) return {ScreenPoint(Vec3(11, 0, 13))};
+    if (game.currentState == GameState::NotStarted) return {ScreenPoint(Vec3(11, 0, -9))};
     const bool has_moved = paddle.object().Position().x != 0;
     if (game.currentState != GameState::Playing || has_moved) return {};
     return {ScreenPoint(Vec3(0, 0, kPaddleZ)), ScreenPoint(Vec3(-13, 0, kPaddleZ)),
@@ -81,7 +81,7 @@ void AddScreens(Object& canvas, GameBreakManager& game) {
   game.label_best_score = hud.best;
   OnClick(hud.exit, game, &GameBreakManager::ButtonIsExitGame);
   Label& prompt =
-      theme::Headline(hud.root, "Prompt", Place::Sized(800, 130, {0, -60}), game.GameNotStartedText);
+      theme::Headline(hud.root, "Prompt", Place::Sized(800, 130, {0, -120}), game.GameNotStartedText);
   game.state_changed.Subscribe(
       prompt, [&prompt](GameState state) { prompt.object().SetActive(state == GameState::NotStarted); });
 
@@ -114,7 +114,7 @@ void Build() {
   game.FailedSound = art::Sound("lose");
 
   Object& canvas = NewCanvas();
-  Object& swimmer = NewObject("Swimmer").SetPosition({0, -0.5f, -43});
+  Object& swimmer = NewObject("Swimmer").SetPosition({0, -2.6f, -41});
   games::Buddy& hero = AddHero(swimmer);
   Paddle& paddle = AddPieces(canvas, hero);
   swimmer.Add<Swimmer>().paddle = paddle.object();

@@ -25,9 +25,9 @@ namespace {
 
 constexpr float kBallRadius = 1.9f;
 constexpr float kPaddleHalfWidth = 8.5f, kPaddleArch = 4.2f, kPaddleThickness = 2.6f;
-constexpr Vec3 kBlockSize{6.2f, 3, 5};
-constexpr Vec2 kBlockSpacing{6.45f, 5.4f};
-constexpr float kFirstRowZ = 38;
+constexpr Vec3 kBlockSize{6.4f, 3, 6.7f};
+constexpr Vec2 kBlockSpacing{6.55f, 7};
+constexpr float kFirstRowZ = 39;
 constexpr float kWoggleSeconds = 0.3f;
 
 // A heart. '#' pays a coin and 'v' also flies off; the others drop a wider paddle, slow motion or a ball.
@@ -166,15 +166,15 @@ void AddBlock(Object& object, char kind, Color color, Object& canvas, games::Bud
       MeshBuilder()
           .Add(shapes::RoundedBox(kBlockSize, 0.9f), HeightGradient(kWhite.Shaded(0.7f), -1.5f, kWhite, 1.2f))
           .Add(shapes::Capsule({-2, 0, 0}, {-0.6f, 0, 0}, 0.3f, 0.22f, 6), kWhite.Shaded(2.5f),
-               {.position = {0, 1.4f, 1.4f}})
+               {.position = {0, 1.4f, 2.2f}})
           .Build();
   object.Add<MeshView>(mesh, Material{.color = color, .gloss = 0.4f});
   object.Add<BoxCollider>(kBlockSize).surface = Surface::Springy();
-  AddShadow(object, {4.4f, 3.6f});
+  AddShadow(object, {4.2f, 4.2f});
   if (const char* picture = PictureOf(kind)) {
     object.AddChild("Picture")
         .SetLocalPose({0, kBlockSize.y / 2 + 0.25f, 0}, Euler(90, 0, 0), Vec3(1))
-        .Add<SpriteView>(games::Drawing(picture, 128), Vec2(4.4f, 4.8f));
+        .Add<SpriteView>(games::Drawing(picture, 128), Vec2(5.4f, 6.1f));
   }
   object.Add<Speaker>();
   object.Add<PlaySoundOnHit_Pitch>().Sound = art::Sound("brick");

@@ -75,12 +75,14 @@ void AddCountry(Object& country) {
   Scatter* woods[] = {&AddScatter(country, Plant::kRoundTree, 0, 30),
                       &AddScatter(country, Plant::kConifer, 0, 30),
                       &AddScatter(country, Plant::kRoundTree, 2, 30)};
+  // Against the green, the corners of a coarse pink crown would show.
+  woods[2]->details = {{0, PlantMesh(Plant::kRoundTree, 2, Detail::kNear)}};
   Scatter& clouds = AddScatter(country, Plant::kCloud, 1, 30);
   MeshBuilder hills;
   for (int yaw = 0; yaw < 360; yaw += 90) {
     const Quat side = Euler(0, yaw, 0);
     for (float x = -kEdge; x < kEdge; x += 4) hedge.Add(side * Vec3(x, -0.3f, kEdge + 1.5f), 37 * x, 3);
-    for (float x = -kEdge - 20; x < kEdge + 20; x += 7)
+    for (float x = -kEdge - 20; x < kEdge + 20; x += 8)
       random.Pick(woods)->Add(side * Vec3(x, -0.3f, kEdge + random.Range(9.0f, 40.0f)), 37 * x,
                               random.Range(8.0f, 13.0f));
   }

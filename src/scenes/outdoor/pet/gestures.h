@@ -11,6 +11,7 @@ namespace scenes::outdoor {
 
 using art::Posture;
 
+inline constexpr Posture kBeaming{.jaw = 0.34f, .smile = 0.6f, .brows = 0.25f};
 inline constexpr Posture kJoy{.jaw = 0.6f, .smile = 0.7f, .brows = 0.5f};
 inline constexpr Posture kLaughter{.jaw = 0.7f, .smile = 0.7f, .brows = 0.4f, .squint = 1};
 inline constexpr Posture kBliss{.smile = 0.7f, .brows = 0.3f, .squint = 1};

@@ -158,7 +158,7 @@ void AddBlackArea() {
   graph.From("Dark").To("Clear").When(IsFalse("Running")).Blend(0);
 
   Picture& dark = theme::Illustration(NewCanvas("Overlay", 2), "BlackArea", Place::Fill(), {});
-  dark.color = Rgb(0x10241F);
+  dark.color = Rgb(0x1C1F52);
   dark.object().Add<Group>();
   dark.object().Add<Animator>(Share(std::move(graph))).unscaled_time = true;
   dark.object().Add<BlackArea>();

@@ -19,7 +19,7 @@ constexpr char kBuddy[] = "Diplo";
 constexpr int kBuddySkin = 3;
 constexpr char kMusic[] = "music_jungle";
 constexpr float kBoardSide = BoardStage::kSide - 0.1f;
-constexpr Color kBoardFace = Rgb(0x2C6A66);
+constexpr Color kBoardFace = Rgb(0x4A56B8);
 
 // The music plays on from level to level, and ends with the game.
 void AddAudioSources() {

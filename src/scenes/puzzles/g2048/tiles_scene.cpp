@@ -87,7 +87,7 @@ void Build() {
   BoardStage& stage = AddBoardStage({.setting = Desert(),
                                      .buddy = kBuddy,
                                      .frame = Rgb(0xD98A4E),
-                                     .face = Rgb(0x9A5B45),
+                                     .face = Rgb(0x45C4C0),
                                      .middle = kBoardMiddle});
   Game& game = NewObject("Game").Add<Game>();
   game.slider = TileTemplate();

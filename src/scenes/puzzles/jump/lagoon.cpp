@@ -37,23 +37,53 @@ class Lagoon : public Component {
   }
 };
 
+// Seen through the water, anything colourful turns grey. So what lives in it is drawn over it, a little
+// faint.
+SpriteView& AddSunken(Object& parent, std::string_view drawing, Vec3 at, Vec2 size, Color color) {
+  Object& object = parent.AddChild(std::string(drawing)).SetLocalPose(at, Euler(70, 0, 0), Vec3(1));
+  SpriteView& sprite = object.Add<SpriteView>(Drawing(drawing, 256), size);
+  sprite.material.color = color;
+  return sprite;
+}
+
+void AddCorals(Object& parent, Vec2 at, float width, float opacity) {
+  AddSunken(parent, "reef", {at.x, 0, at.y}, {width, 0.75f * width}, Rgb(0xFFFFFF, opacity));
+}
+
+// Faint, so that the floats above it stand out.
 Object& AddReef(int number) {
-  constexpr Plant kLife[] = {Plant::kCoral, Plant::kStarfish, Plant::kTubeSponge, Plant::kFanCoral,
-                             Plant::kRock};
-  constexpr int kClumps = 20;
+  constexpr int kClumps = 7;
   constexpr float kReach = 21;
-  Object& reef = NewObject("Reef").SetPosition({0, kBedLevel, (number - 1) * kReefLength});
+  Object& reef = NewObject("Reef").SetPosition({0, kBedLevel, number * kReefLength});
   Random random(number + 1);
   for (int i = 0; i < kClumps; ++i) {
-    const Plant plant = random.Pick(kLife);
-    const Vec3 at{Lerp(-kReach, kReach, (i + random.Value()) / kClumps), 0, random.Range(0.0f, kReefLength)};
-    AddMesh(reef, "Life", PlantMesh(plant, random.Range(0, kPlantVariants), Detail::kNear),
-            PlantMaterial(plant))
-        .object()
-        .SetLocalPose(at, Euler(0, random.Range(-40.0f, 40.0f), 0),
-                      Vec3(random.Range(1.2f, 1.8f) * (plant == Plant::kRock ? 0.6f : 1)));
+    const Vec2 at{Lerp(-kReach, kReach, (i + random.Value()) / kClumps), random.Range(3.0f, kReefLength)};
+    AddCorals(reef, at, random.Range(2.4f, 3.2f), 0.4f);
   }
   return reef;
+}
+
+// Fills the open water behind the islet, where no floats drift.
+void AddGarden() {
+  constexpr Vec2 kCorals[] = {{-3.3f, -1.7f}, {3.1f, -2.5f}, {-1.4f, -5.2f}, {-9, -0.6f},
+                              {9.5f, -1},     {-14, -2.4f},  {14.5f, -2}};
+  constexpr Color kFishColors[] = {Rgb(0xFFD93B), Rgb(0xFF9440), Rgb(0xFF9CCB)};
+  constexpr int kFish = 14;
+  constexpr float kReach = 20, kSpeed = 1.1f;
+  Object& garden = NewObject("Garden").SetPosition(kBedLevel * kUp);
+  for (const Vec2& at : kCorals) AddCorals(garden, at, 3.7f, 0.9f);
+  // The shoal repeats itself every few fish, so it swims that far and starts again unnoticed.
+  constexpr float kGap = 2 * kReach / kFish, kRepeat = kGap * std::size(kFishColors);
+  Object& shoal = garden.AddChild("Shoal").SetLocalPosition({-kRepeat, 1.2f, -2.2f});
+  for (int i = 0; i < kFish + std::ssize(kFishColors); ++i) {
+    const int kind = i % std::size(kFishColors);
+    AddSunken(shoal, "reef_fish", {i * kGap - kReach, 0, -0.75f * (kind * 2 % 3)}, {1.15f, 0.8f},
+              kFishColors[kind])
+        .material.order = 1;
+  }
+  TweenLocalPosition(shoal, shoal.LocalPosition() + kRepeat * kRight, kRepeat / kSpeed)
+      .Easing(Ease::kLinear)
+      .Loops(Tween::kForever);
 }
 
 // A pale rim of foam where a thing of this size meets the water.
@@ -151,6 +181,7 @@ void AddLagoon(Object& camera) {
       .object()
       .SetLocalPosition({0, kWaterLevel, 50});
   for (int number = 0; number < kReefCount; ++number) lagoon.reefs.emplace_back(AddReef(number));
+  AddGarden();
 }
 
 std::vector<Template> FloatTemplates() {

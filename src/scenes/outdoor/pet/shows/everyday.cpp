@@ -52,11 +52,12 @@ Posture SeekTail(float t) {
 Performance Idle() {
   const auto script = [](float t) {
     const float rock = Wave(t, 1 / kLoopSeconds);
-    return Breathing(t) + Posture{.shift = {0.035f * rock, 0, 0},
-                                  .sway = 1.5f * rock,
-                                  .head_yaw = 3 * rock,
-                                  .head_roll = 4 * rock,
-                                  .tail_yaw = 26 * Wave(t, 3 / kLoopSeconds)};
+    return Breathing(t) + kBeaming +
+           Posture{.shift = {0.035f * rock, 0, 0},
+                   .sway = 1.5f * rock,
+                   .head_yaw = 3 * rock,
+                   .head_roll = 4 * rock,
+                   .tail_yaw = 26 * Wave(t, 3 / kLoopSeconds)};
   };
   return {.seconds = kLoopSeconds, .script = script, .loops = true};
 }
