@@ -1,6 +1,6 @@
 // The whole app at 540x960: every scene in play, the launch, and memory. docs/performance.md explains the
 // table.
-//   app-bench [FRAMES] [ROW...]    a row is a scene, "launch" or "memory"; all of them if none is named
+//   app-bench [FRAMES] [ROW...]    a row is a scene, "crowd", "launch" or "memory"; all if none is named
 
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +18,8 @@
 #include "platform/render/renderer.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/inspect.h"
+#include "world/creature.h"
+#include "world/manager.h"
 
 namespace {
 
@@ -161,6 +163,13 @@ std::vector<FrameCost> Play(Player& player, const Row& row, size_t count) {
   return frames;
 }
 
+void PrintRow(std::string_view name, const drive::FrameTimes& times, double change) {
+  const bool too_slow = times.logic_p99_ms > kLogicTargetMs || times.frame_p50_ms > kFrameTargetMs;
+  fmt::print("{:<17}{:>10.1f}{:>8.1f}{:>7.0f}{:>8.1f}{:>8.1f}{:>11}{:>10.2f}{:>9.0f}{}\n", name,
+             times.logic_p99_ms, times.frame_p50_ms, times.frame_worst_ms, times.thread_ms, times.process_ms,
+             times.triangles, change, PeakMegabytes(), too_slow ? "  over target" : "");
+}
+
 void MeasureScene(Player& player, const Row& row, size_t frames) {
   if (!Service<Scenes>().Has(row.scene)) throw drive::PlayError("there is no such scene");
   DrawUntilShown(player, "OutDoor");
@@ -169,11 +178,29 @@ void MeasureScene(Player& player, const Row& row, size_t frames) {
   const std::vector<FrameCost> played = Play(player, row, frames);
   if (played.empty())
     return fmt::print("{:<17}{:>52}{:>10.2f}\n", row.scene, "leaves in its first frame", change);
-  const drive::FrameTimes times = drive::Summarise(played);
-  const bool too_slow = times.logic_p99_ms > kLogicTargetMs || times.frame_p50_ms > kFrameTargetMs;
-  fmt::print("{:<17}{:>10.1f}{:>8.1f}{:>7.0f}{:>8.1f}{:>8.1f}{:>11}{:>10.2f}{:>9.0f}{}\n", row.scene,
-             times.logic_p99_ms, times.frame_p50_ms, times.frame_worst_ms, times.thread_ms, times.process_ms,
-             times.triangles, change, PeakMegabytes(), too_slow ? "  over target" : "");
+  PrintRow(row.scene, drive::Summarise(played), change);
+}
+
+// The valley from its start, with everyone awake whether in view or not.
+void MeasureCrowd(Player& player, size_t count) {
+  constexpr int kCrowd = 20;
+  constexpr float kGatheringSeconds = 15;
+  DrawUntilShown(player, "OutDoor");
+  const double change = ChangeTo(player, "WalkScene");
+  world::Manager& manager = *world::Manager::Current();
+  manager.RealtimeGame = true;
+  player.Wait(kGatheringSeconds);
+  std::vector<FrameCost> frames;
+  ptrdiff_t active = PTRDIFF_MAX, in_view = PTRDIFF_MAX;
+  while (frames.size() < count) {
+    frames.push_back(drive::TimeFrame(player).value());
+    const std::vector<world::Creature*> creatures = manager.creaturesList.Members();
+    active = std::min(active, std::ranges::count(creatures, true, &world::Creature::IsActive));
+    in_view = std::min(in_view, std::ranges::count(creatures, true, &world::Creature::IsVisible));
+  }
+  if (active < kCrowd) throw drive::PlayError(fmt::format("only {} creatures were active", active));
+  PrintRow("crowd", drive::Summarise(frames), change);
+  fmt::print("  in every frame at least {} creatures were active and {} in view\n", active, in_view);
 }
 
 void MeasureSceneChanges(Player& player) {
@@ -243,6 +270,7 @@ int main(int argc, char** argv) {
     if (wanted(row.scene))
       measured &= InFreshApp(row.scene, [&](Player& player) { MeasureScene(player, row, frames); });
   }
+  if (wanted("crowd")) measured &= InFreshApp("crowd", [&](Player& player) { MeasureCrowd(player, frames); });
   if (wanted("launch")) {
     measured &= InFreshApp("launch", [start = SteadyClock::now()](Player& player) {
       DrawUntilShown(player, "OutDoor");

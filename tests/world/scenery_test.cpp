@@ -123,7 +123,7 @@ TEST_F(SceneryTest, AuthoringToolsThinAndRetagATreeOnce) {
   EXPECT_TRUE(thing_.Children().empty());
 }
 
-TEST_F(SceneryTest, AButtonTintsItsTextWhilePressedAndReportsAFingerSlidingOff) {
+TEST_F(SceneryTest, AButtonTintsItsTextWhilePressedOrUnderTheMouseAndReportsEitherLeaving) {
   Widget& widget = AddWidget(NewCanvas(), "Button", Place::Sized(200, 200));
   const Label& label = AddWidget<Label>(widget.object(), "Text");
   const auto& button = widget.object().Add<ButtonColorText>();
@@ -141,6 +141,14 @@ TEST_F(SceneryTest, AButtonTintsItsTextWhilePressedAndReportsAFingerSlidingOff) 
   engine_.Frames(6);
   EXPECT_EQ(label.color, kWhite);
   EXPECT_EQ(exits, 1);
+
+  Service<Input>().FeedHover(Vec2(270, 480));
+  engine_.Frames(6);
+  EXPECT_EQ(label.color, button.colors.highlighted);
+  Service<Input>().FeedHover(std::nullopt);
+  engine_.Frames(6);
+  EXPECT_EQ(label.color, kWhite);
+  EXPECT_EQ(exits, 2);
 }
 
 TEST_F(SceneryTest, AMirrorShowsWhatIsAboveItAndTidiesUpWhenDisabled) {

@@ -168,6 +168,7 @@ Rows Cartoon() {
       {"horn", {Notes(kHorn, "F4+A4 . F4+A4 -", 0.09)}, 0.8},
       {"skid", {Noise({1500, 1250}, 0.35, 14).Swell(0.15).Vibrato(30, 0.6)}, 0.55},
       {"flap", {Noise({500, 220}, 0.18).Swell(0.35).Repeat(3, 0.24)}, 0.7},
+      {"wingbeat", {Noise({500, 220}, 0.18).Swell(0.35)}, 0.3},
       {"rustle", {Noise({3200}, 0.09, 0.9).Swell().Scatter(12, 0.7, 6)}, 0.5},
       {"drum", {Tone({260, 170, 160}, 0.25), Noise({900}, 0.03).Gain(0.4)}},
       {"drum_roll",

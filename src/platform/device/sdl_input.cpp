@@ -39,9 +39,8 @@ void FeedKey(const SDL_KeyboardEvent& event) {
 
 void SdlInput::Feed(const SDL_Event& event, float density) {
   Input& input = Service<Input>();
-  const auto feed_mouse = [&](TouchPhase phase, int x, int y) {
-    input.FeedTouch(0, phase, Vec2(x * density, Service<Screen>().Height() - y * density));
-  };
+  const auto pixel = [&](int x, int y) { return Vec2(x * density, Service<Screen>().Height() - y * density); };
+  const auto feed_mouse = [&](TouchPhase phase, int x, int y) { input.FeedTouch(0, phase, pixel(x, y)); };
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
@@ -51,6 +50,7 @@ void SdlInput::Feed(const SDL_Event& event, float density) {
       return feed_mouse(down ? TouchPhase::kBegan : TouchPhase::kEnded, event.button.x, event.button.y);
     }
     case SDL_MOUSEMOTION:
+      input.FeedHover(pixel(event.motion.x, event.motion.y));
       if (event.motion.state & SDL_BUTTON_LMASK)
         feed_mouse(TouchPhase::kMoved, event.motion.x, event.motion.y);
       return;

@@ -128,6 +128,8 @@ class Window::Native : public Tracked {
       case SDL_WINDOWEVENT_MAXIMIZED:
       case SDL_WINDOWEVENT_SHOWN:
         return device.SetInBackground(false);
+      case SDL_WINDOWEVENT_LEAVE:
+        return Service<Input>().FeedHover(std::nullopt);
       case SDL_WINDOWEVENT_FOCUS_LOST:
         return device.SetFocused(false);
       case SDL_WINDOWEVENT_FOCUS_GAINED:

@@ -60,6 +60,8 @@ class Input : public System {
   bool PointerReleased() const { return !Touches().empty() && Touches()[0].IsLifted(); }
   // Where it is, or last was.
   Vec2 PointerPosition() const { return pointer_; }
+  // Where a mouse is over the window, pressed or not. A touch screen has no such place.
+  std::optional<Vec2> Hover() const { return hover_; }
   // Notches that the wheel turned, positive away from the user.
   float Wheel() const { return swallowed_ ? 0 : wheel_; }
 
@@ -86,6 +88,7 @@ class Input : public System {
 
   // For the device: what it reports takes effect in the following frames, in order.
   void FeedTouch(int finger, TouchPhase phase, Vec2 position);
+  void FeedHover(std::optional<Vec2> position) { hover_ = position; }
   void FeedKey(Key key, bool down);
   void FeedText(std::string text);
   // Holds the stick from outside, until it is fed zero.
@@ -116,6 +119,7 @@ class Input : public System {
   std::vector<Touch> touches_;
   const std::vector<Touch> no_touches_;
   Vec2 pointer_;
+  std::optional<Vec2> hover_;
   Vec2 stick_, fed_stick_;
   std::bitset<8> buttons_;
   Keys pressed_, held_, released_;

@@ -69,16 +69,21 @@ float Flash(float now) {
                   0.7f * SmoothStep(0.2f, 0, std::abs(phase - 2.4f)));
 }
 
-void Submerge(Environment& air, float night) {
-  const Color dim = Lerp(kWhite, Rgb(0x596699), night);
-  air.zenith = Rgb(0x8CF2F2) * dim;
-  air.horizon = Rgb(0x1FA3D9) * dim;
-  air.sunlight = Rgb(0x59593D) * dim;
-  air.sky_ambient = Lerp(Rgb(0xB3CCE0), Rgb(0x6B8FD1), night);
+// Under water the hour tints the light, gloom darkens it, fog makes the water milky and winter makes it icy.
+void Submerge(Environment& air, const Daylight& day, const Weather& weather, float flash) {
+  const Color dim = Lerp(kWhite, Rgb(0x596699), day.night);
+  const auto weathered = [&](uint32_t clear, uint32_t overcast) {
+    Color water = Lerp(Lerp(Rgb(clear), Rgb(overcast), weather.gloom), Rgb(0xA8E0DB), weather.fog * 0.7f);
+    water = Lerp(Lerp(water, Rgb(0xC2E3FF), air.snow * 0.5f), day.horizon, 0.15f * (1 - day.night));
+    return Lerp(water * dim, kWhite, flash * 0.3f);
+  };
+  air.zenith = weathered(0x8CF2F2, 0x3D7A99);
+  air.horizon = weathered(0x0A9BD9, 0x14527D);
+  air.sky_ambient = Lerp(Rgb(0xB3CCE0), Rgb(0x6B8FD1), std::max(day.night, weather.gloom * 0.6f));
   air.ground_ambient = air.sky_ambient * Color{0.75f, 0.85f, 0.9f};
-  air.sun_disc.a = air.moon = air.stars = 0;
-  air.fog_start = 35;
-  air.fog_end = 230;
+  air.sun_disc.a = air.moon = air.stars = air.snow = 0;
+  air.fog_start = Lerp(35, 20, weather.fog);
+  air.fog_end = Lerp(230, 130, weather.fog);
 }
 
 }  // namespace
@@ -164,7 +169,7 @@ void Sky::Illuminate() {
   air.fog_end = view_distance * std::pow(0.17f, present_.fog);
   air.wind = Vec3(1, 0, 0.4f) * (0.7f + 2 * present_.wind);
   air.snow = lying_snow_;
-  if (IsUnderWater()) Submerge(air, night_);
+  if (IsUnderWater()) Submerge(air, day, present_, flash);
 }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include "art/sound/sounds.h"
 #include "platform/ui/minimap.h"
 #include "platform/ui/palette.h"
+#include "scenes/walk/avatar_charm.h"
 #include "scenes/walk/quest_chain.h"
 #include "scenes/walk/walk_effects.h"
 #include "world/effect_pool.h"
@@ -103,7 +104,7 @@ world::GiveAttack& AddBite(Object& root, Animator& animator, const char* voice) 
     pool.Return(pool.Spawn(BlowEffect(), place), 2);
   });
   auto& sounds = animator.object().Add<world::PlaySoundCall>();
-  sounds.MoveAudio = art::Sound("flap");
+  sounds.MoveAudio = art::Sound("wingbeat");
   sounds.AttackAudio = art::Sound("Bite");
   sounds.HowlingSound = art::Voice(voice, Cry::kRoar);
   sounds.DefendAudio = art::Voice(voice, Cry::kPain);
@@ -172,11 +173,16 @@ Template FlyingPlayerTemplate(art::LandRef land) {
             auto& flyer = root.Add<world::PlayerMoveController>();
             flyer.AttackRadius = kBiteReach;
             flyer.PlayerMoveSpeed = 36;
-            flyer.LandRotateX = 13;
+            flyer.RotateX = 10;
+            flyer.LandRotateX = 15;
             root.Add<world::Player>();
             const Actor actor(root, kFlyingPlayerLook, 5, 0, land);
             actor.Model().Add<Hovers>();
-            AddBite(root, actor.Animate(PlayerGraph(actor)), "Ptera").IsPlayer = true;
+            Animator& animator = actor.Animate(PlayerGraph(actor));
+            AddBite(root, animator, "Ptera").IsPlayer = true;
+            LookRoundWhenIdle(*actor.Model().Get<art::Figure>(), [&animator] {
+              return animator.Current().IsName("Hover") || animator.Current().IsName("Idle");
+            });
           }};
 }
 

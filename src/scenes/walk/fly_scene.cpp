@@ -86,7 +86,7 @@ void AddWaterPoints(const WalkStage& stage) {
 void Build() {
   const WalkStage stage = BuildWalkStage(art::Region::kIsland, kMusic);
   Object& avatar = Instantiate(FlyingPlayerTemplate(stage.map.land), stage.Spot({}) + kUp);
-  constexpr Vec3 kBehind{0, 15, -34};
+  constexpr Vec3 kBehind{0, 14, -25};
   stage.camera.object().SetParent(&avatar).SetLocalPosition(kBehind);
   KeepViewClear(stage, -kBehind.z);
 

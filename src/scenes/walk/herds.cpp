@@ -15,7 +15,9 @@ using world::Creature;
 
 namespace {
 
+// Swimmers all pass close by, so they must not all be touchy. A grazer never starts a fight (0 is no limit).
 constexpr int kSwimmerAttackRange = 8;
+constexpr int kGrazerAttackRange = 1;
 
 bool Walks(const std::string& class_name) {
   const WayOfLife way = KindOf(class_name).way;
@@ -43,13 +45,26 @@ Route AddCircuit(Object& avatar, bool at_sea) {
   return route;
 }
 
+// Places that go along with the camera, a good way ahead. Creatures that turn up there are met on the way,
+// wherever the child is heading. An upright picture is narrow, so they lie near the line of sight; and at all
+// distances, or a runner would meet everyone at once and then no one.
+std::vector<Handle<Object>> AddPlacesAhead(Camera& camera) {
+  constexpr Vec2 kPlaces[] = {{20, 115}, {10, 150}, {20, 195}, {8, 240}, {18, 290}, {6, 340}};
+  std::vector<Handle<Object>> points;
+  for (const Vec2& place : kPlaces) {
+    for (const float side : {-1.0f, 1.0f})
+      points.emplace_back(camera.object().AddChild("Ahead").SetLocalPosition({side * place.x, 0, place.y}));
+  }
+  return points;
+}
+
 Template Roamer(const std::string& class_name, bool to_meet, float water_level, const Route& route) {
   return {SpawnName(class_name), [=, plain = RoamerTemplate(class_name)](Object& root) {
             plain.build(root);
             Creature& creature = *root.Get<Creature>();
             creature.waterY = water_level;
-            // They all pass close by, so they must not all be touchy.
             if (creature.CanSwim) creature.AttackRange = kSwimmerAttackRange;
+            if (creature.Herbivorous && creature.CanAttack) creature.AttackRange = kGrazerAttackRange;
             creature.PathEditor = route;
             creature.nextPath = Rng().Range(0, static_cast<int>(route.size()));
             root.Add<MapMarker>(creature.Herbivorous ? palette::kYellow : palette::kRed);
@@ -71,13 +86,18 @@ class OpeningCast : public Component {
   OpeningCast(const WalkStage& stage, std::vector<Herd> herds) : stage_(stage), herds_(std::move(herds)) {}
 
   void OnStart() override {
+    constexpr int kHomesickness = 25;
     auto& spawner = *object().Get<world::SpawnManager>();
-    for (size_t i = 0; i < herds_.size(); ++i) {
-      for (const Vec2& place : herds_[i].places) {
-        Object& member = Enter(herds_[i], place);
-        ++spawner.Dinos[i].CurrentNumber;
-        spawner.SetDinoState(member, spawner.Dinos[i]);
-        Want(*member.Get<Creature>(), herds_[i].need);
+    for (const Herd& herd : herds_) {
+      world::DinosState& entry =
+          *std::ranges::find(spawner.Dinos, SpawnName(herd.class_name), &world::DinosState::DinoName);
+      Object& home = object().AddChild("Home").SetPosition(stage_.Spot(herd.places[0]));
+      for (const Vec2& place : herd.places) {
+        Creature& member = *Enter(herd, place).Get<Creature>();
+        ++entry.CurrentNumber;
+        spawner.SetDinoState(member.object(), entry);
+        Want(member, herd.need);
+        if (Walks(herd.class_name)) member.PathEditor = {{.Waypoint = home, .Priority = kHomesickness}};
       }
     }
   }
@@ -118,8 +138,10 @@ void BringToItsElement(Creature& creature, const art::Land& land) {
 
 void Welcome(Object& newcomer, const art::Land& land) {
   Creature& creature = *newcomer.Get<Creature>();
+  if (!creature.CanFly && !creature.CanSwim) creature.PathEditor.clear();  // its last life's home
   BringToItsElement(creature, land);
-  Want(creature, static_cast<Need>(Rng().Range(0, static_cast<int>(Need::kNone) + 1)));
+  const auto need = static_cast<Need>(Rng().Range(0, static_cast<int>(Need::kNone) + 1));
+  Want(creature, need == Need::kNone && !creature.Herbivorous && creature.CanWalk ? Need::kFood : need);
   PlayEffect(art::EffectRecipe(creature.CanSwim ? art::Effect::kBubbles : art::Effect::kDust),
              newcomer.Position(), glm::length(creature.boxscale));
 }
@@ -130,30 +152,20 @@ world::SpawnManager& AddHerds(const WalkStage& stage, const Wildlife& wildlife, 
   Object& object = NewObject("Spawner");
   auto& spawner = object.Add<world::SpawnManager>();
   spawner.PlayerTrans = avatar;
-  spawner.RandomSize = 190;
   spawner.SpawnSize = 22;
-  for (const Herd& herd : wildlife.herds) {
-    spawner.Dinos.push_back(
-        {.DinoName = SpawnName(herd.class_name),
-         .MinNumber = static_cast<int>(herd.places.size()),
-         .IsRandomPoint = herd.follows,
-         .SpawnerPoints = {object.AddChild("Home").SetPosition(stage.Spot(herd.places[0]))},
-         .IsAutoHide = true});
-  }
+  spawner.SpawnTime = 5;  // a running avatar soon leaves everyone behind
+  const std::vector<Handle<Object>> ahead = AddPlacesAhead(stage.camera);
   const Route circuit = AddCircuit(avatar, stage.IsSea());
   for (const std::string& class_name : RoamersOf(wildlife.habitat)) {
-    constexpr int kHomesickness = 25;
     const auto herd = std::ranges::find(wildlife.herds, class_name, &Herd::class_name);
-    Route route;
-    if (herd == wildlife.herds.end()) {
-      spawner.Dinos.push_back({.DinoName = SpawnName(class_name), .IsAutoHide = true});
-    } else {
-      route = {{.Waypoint = spawner.Dinos[herd - wildlife.herds.begin()].SpawnerPoints[0],
-                .Priority = kHomesickness}};
-    }
-    if (!Walks(class_name)) route = circuit;
-    world::SharedEffectPool().Add(
-        Roamer(class_name, class_name == wildlife.to_meet, *stage.Land().water_level, route));
+    const int count = herd == wildlife.herds.end() ? 1 : static_cast<int>(herd->places.size()) + herd->latecomers;
+    spawner.Dinos.push_back({.DinoName = SpawnName(class_name),
+                             .MinNumber = count,
+                             .IsRandomPoint = false,
+                             .SpawnerPoints = ahead,
+                             .IsAutoHide = true});
+    world::SharedEffectPool().Add(Roamer(class_name, class_name == wildlife.to_meet, *stage.Land().water_level,
+                                         Walks(class_name) ? Route() : circuit));
   }
   spawner.spawned.Subscribe(spawner, [land = stage.map.land](Object& newcomer) { Welcome(newcomer, *land); });
   object.Add<OpeningCast>(stage, wildlife.herds);

@@ -9,12 +9,12 @@ namespace scenes {
 // What a creature arrives wanting. Meters fall slowly, so without one it would only ever stroll.
 enum class Need { kFood, kWater, kSleep, kNone };
 
-// A group that is there from the first frame, and is made up again near its home.
+// A group that is there from the first frame. Its class must be one that roams the habitat.
 struct Herd {
   std::string class_name;
   Need need;
   std::vector<platform::Vec2> places;  // from the start; the first is its home
-  bool follows = false;                // it is made up round the player instead
+  int latecomers = 0;                  // so many more turn up afterwards
 };
 
 // Who lives in a scene.
@@ -27,8 +27,8 @@ struct Wildlife {
   std::string to_beat;
 };
 
-// Adds the spawner, with an entry for each herd and then for every other class that roams the habitat. Those
-// others turn up round the player, wherever that goes.
+// Adds the spawner, with an entry for each class that roams the habitat. Creatures left far behind leave, and
+// turn up again ahead of the player.
 world::SpawnManager& AddHerds(const WalkStage& stage, const Wildlife& wildlife, platform::Object& avatar);
 
 }  // namespace scenes

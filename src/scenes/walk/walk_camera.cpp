@@ -17,8 +17,8 @@ struct Framing {
 
 // Upright, the creature stands below the middle, to see past it. Turned, the picture is low and the buttons
 // run along its foot, so the creature is in the middle and the horizon is kept in.
-constexpr Framing kPortrait{1.3f, 1, -8, 40};
-constexpr Framing kLandscape{0.8f, 1.25f, -6, 28};
+constexpr Framing kPortrait{1.2f, 1, -9, 38};
+constexpr Framing kLandscape{0.8f, 1.3f, -6, 28};
 
 // Goes after the FreeLookCamera of its object.
 class Framer : public Component {
@@ -56,7 +56,7 @@ class Framer : public Component {
 }  // namespace
 
 void FollowWithCamera(const WalkStage& stage, Object& avatar, const CreatureKind& kind) {
-  const float distance = 14 + 1.8f * kind.height + 0.55f * kind.length;
+  const float distance = 10 + 1.5f * kind.height + 0.55f * kind.length;
   Object& eye = stage.camera.object();
   auto& orbit = eye.Add<FreeLookCamera>();
   orbit.target = avatar;

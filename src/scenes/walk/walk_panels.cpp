@@ -68,14 +68,18 @@ Object& AddGameOverPanel(UIWalkScene& hud) {
   return sheet.Root();
 }
 
-// The back key asks whether to leave. On the no-coin panel the HUD answers it itself.
+// The back key asks whether to leave. On the no-coin panel the HUD answers it itself, earlier in the frame.
 class BackKey : public Component {
  public:
   void OnFrame() override {
     UIWalkScene& hud = *object().Get<UIWalkScene>();
-    if (!Service<Input>().KeyPressed(Key::kEscape) || Time::Scale() == 0) return;
+    const bool answered = std::exchange(out_of_coins_, hud.NoCoinPanel->IsActive());
+    if (!Service<Input>().KeyPressed(Key::kEscape) || answered || Time::Scale() == 0) return;
     hud.ExitPanel->IsActive() ? hud.HideExitPanel() : hud.ShowExitPanel();
   }
+
+ private:
+  bool out_of_coins_ = false;
 };
 
 }  // namespace

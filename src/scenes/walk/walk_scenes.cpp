@@ -3,6 +3,7 @@
 #include "art/creature/figure.h"
 #include "art/sound/sounds.h"
 #include "platform/device/settings.h"
+#include "scenes/walk/avatar_charm.h"
 #include "scenes/walk/fly_scene.h"
 #include "scenes/walk/herds.h"
 #include "scenes/walk/quest_chain.h"
@@ -24,7 +25,7 @@ struct Walk {
   const char* scene;
   art::Region region;
   const char* music;
-  Color main_color;
+  std::array<Color, 2> main_colors;  // of its ground or water, and of its plants
   const char* usual_avatar;
   Wildlife wildlife;
 };
@@ -33,7 +34,7 @@ const Walk kWalks[] = {
     {"WalkScene",
      art::Region::kValley,
      "music_meadow",
-     Rgb(0x74CB50),
+     {Rgb(0x74CB50), Rgb(0x45A04A)},
      "TyrannosaurusMove",
      {.habitat = Habitat::kValley,
       .herds = {{"TriceratopsAI", Need::kFood, {{19, 44}, {28, 60}}},
@@ -47,7 +48,7 @@ const Walk kWalks[] = {
     {"WalkScene2",
      art::Region::kCanyon,
      "music_jungle",
-     Rgb(0xF2C96B),
+     {Rgb(0xF2C96B), Rgb(0x74CB50)},
      "TyrannosaurusMove",
      {.habitat = Habitat::kCanyon,
       .herds = {{"Styra", Need::kFood, {{-17, 44}, {-26, 58}}},
@@ -60,11 +61,11 @@ const Walk kWalks[] = {
     {"WalkSceneSea",
      art::Region::kSea,
      "music_sea",
-     Rgb(0x5FC4D9),
+     {Rgb(0x5FC4D9), Rgb(0x5FC060)},
      "RurevezavazoMove",
      {.habitat = Habitat::kSea,
-      .herds = {{"RurevezavazoAI", Need::kFood, {{20, 62}, {-20, 95}, {22, 120}, {-45, 45}}, true},
-                {"Heli", Need::kNone, {{-17, 44}, {-24, 66}, {26, 88}, {-5, 125}, {48, 40}, {0, 150}}, true}},
+      .herds = {{"RurevezavazoAI", Need::kFood, {{20, 62}, {-20, 95}, {22, 120}, {-45, 45}}, 3},
+                {"Heli", Need::kNone, {{-17, 44}, {-24, 66}, {26, 88}, {-5, 125}, {48, 40}, {0, 150}}, 3}},
       .to_beat = "Heli"}},
 };
 
@@ -77,22 +78,17 @@ std::string AvatarClass(const Walk& walk) {
   return way == WayOfLife::kFlyer || at_sea == (way == WayOfLife::kSwimmer) ? wanted : walk.usual_avatar;
 }
 
-// A green dinosaur is lost on grass: it wears the first of its skins that stands out from the scene.
-void DressToBeSeen(art::Figure& figure, Color scene) {
-  constexpr float kClearlyApart = 0.33f;
-  // A pet's skins differ boldly, and fit any body.
-  const art::Look& toy = art::FindLook(figure.GetLook().name, art::Quality::kPet);
-  for (int skin = 0; skin < art::kSkinCount; ++skin) {
-    const Color body = art::SkinOf(toy, skin).body;
-    if (glm::length(Vec3(body.r - scene.r, body.g - scene.g, body.b - scene.b)) < kClearlyApart) continue;
-    figure.BodyView().material.texture = art::SkinTexture(toy, skin);
-    return;
-  }
+bool IsAtEase(const world::Creature& creature) {
+  namespace param = world::param;
+  const Animator& animator = *creature.anm;
+  return animator.GetInt(param::kMove) == world::gait::kStand && animator.GetInt(param::kIdle) == 0 &&
+         !animator.GetBool(param::kAttack) && creature.behavior != world::Behavior::kRepose;
 }
 
 world::Creature& AddAvatar(const WalkStage& stage, const CreatureKind& kind) {
   constexpr float kSwimmingHeight = 12;
-  constexpr float kGreetingYaw = 125;  // the child is to see its face first
+  constexpr float kGreetingYaw = 232;  // the child is to see its face first, and clear of the buttons
+  constexpr float kArmour = 2.5f;      // a small child needs time to notice a fight
   Vec3 place = stage.Spot({});
   if (stage.IsSea())
     place.y = kind.way == WayOfLife::kSwimmer ? place.y + kSwimmingHeight
@@ -111,6 +107,7 @@ world::Creature& AddAvatar(const WalkStage& stage, const CreatureKind& kind) {
   }
   world::Creature& creature = *avatar.Get<world::Creature>();
   creature.waterY = *stage.Land().water_level;
+  creature.ArmorMultiplier = kArmour;
   return creature;
 }
 
@@ -119,7 +116,9 @@ void Build(const Walk& walk) {
   const CreatureKind& kind = KindOf(AvatarClass(walk));
   world::Creature& creature = AddAvatar(stage, kind);
   Object& avatar = creature.object();
-  DressToBeSeen(*avatar.Get<art::Figure>(), walk.main_color);
+  art::Figure& figure = *avatar.Get<art::Figure>();
+  DressToBeSeen(figure, walk.main_colors);
+  LookRoundWhenIdle(figure, [&creature] { return IsAtEase(creature); });
   FollowWithCamera(stage, avatar, kind);
   if (stage.IsSea()) DressSea(stage);
 

@@ -1,23 +1,42 @@
 #include "world/hud/button_parts.h"
 
 #include "platform/input/input.h"
+#include "platform/ui/ui_system.h"
 #include "platform/ui/widget.h"
 
 namespace world {
 
 using namespace platform;
 
-void ButtonColorText::OnCreate() {
-  Button::OnCreate();
-  state_changed.Subscribe(*this, [this](State state) { Tint(state, false); });
-  Tint(Interactable() ? State::kNormal : State::kUnavailable, true);
+namespace {
+
+bool IsUnderMouse(const Object& object) {
+  const std::optional<Vec2> mouse = Service<Input>().Hover();
+  const Widget* topmost = mouse ? Service<UiSystem>().WidgetAt(*mouse) : nullptr;
+  return topmost && topmost->object().IsWithin(object);
 }
 
-void ButtonColorText::Tint(State state, bool instant) {
+}  // namespace
+
+void ButtonColorText::OnCreate() {
+  Button::OnCreate();
+  state_changed.Subscribe(*this, [this](State) { Tint(false); });
+  Tint(true);
+}
+
+void ButtonColorText::OnFrame() {
+  Button::OnFrame();
+  if (IsUnderMouse(object()) == hovered_) return;
+  hovered_ = !hovered_;
+  Tint(false);
+}
+
+void ButtonColorText::Tint(bool instant) {
   if (!tints || !object().IsActiveInScene()) return;
-  const Color color = state == State::kPressed       ? colors.pressed
-                      : state == State::kUnavailable ? colors.disabled
-                                                     : colors.normal;
+  const Color color = !Interactable() ? colors.disabled
+                      : IsHeld()      ? colors.pressed
+                      : hovered_      ? colors.highlighted
+                                      : colors.normal;
   ColorTween(color.Shaded(colors.multiplier).WithAlpha(color.a * colors.multiplier), instant);
 }
 
@@ -50,13 +69,19 @@ void PointerClickThrough::OnPointerUp(const PointerEvent&) {
 }
 
 void PointerClickThrough::OnFrame() {
+  const bool was_hovered = std::exchange(hovered_, IsUnderMouse(object()));
+  if (was_hovered && !hovered_) {
+    finger_.reset();
+    PointerExit.Raise();
+  }
   for (const Touch& touch : Service<Input>().Touches()) {
     if (finger_ == touch.finger && !WidgetOf(*this).ScreenRect().Contains(touch.position)) Leave();
   }
 }
 
 void PointerClickThrough::Leave() {
-  if (std::exchange(finger_, std::nullopt)) PointerExit.Raise();
+  // A mouse that lets go is still there.
+  if (std::exchange(finger_, std::nullopt) && !hovered_) PointerExit.Raise();
 }
 
 }  // namespace world

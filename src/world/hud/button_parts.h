@@ -13,6 +13,7 @@ class ButtonColorText : public platform::Button {
  public:
   struct ColorBlock {
     platform::Color normal = platform::kWhite;
+    platform::Color highlighted = platform::kWhite.Shaded(0.96f);  // under the mouse
     platform::Color pressed = platform::kWhite.Shaded(0.78f);
     platform::Color disabled = platform::kWhite.Shaded(0.78f).WithAlpha(0.5f);
     float multiplier = 1;
@@ -31,10 +32,12 @@ class ButtonColorText : public platform::Button {
 
  protected:
   void OnCreate() override;
+  void OnFrame() override;
 
  private:
-  void Tint(State state, bool instant);
+  void Tint(bool instant);
 
+  bool hovered_ = false;
   platform::Tween fade_;
 };
 
@@ -42,7 +45,7 @@ class ButtonColorText : public platform::Button {
 class PointerClickThrough : public platform::Component, public platform::PointerListener {
  public:
   platform::Event<> PointerClick, PointerDown, PointerUp;
-  // A finger that came down on the widget has slid off it, or lifted.
+  // A finger that came down on the widget has slid off it or lifted, or the mouse has moved off it.
   platform::Event<> PointerExit;
 
   void OnClick(const platform::PointerEvent&) override { PointerClick.Raise(); }
@@ -54,6 +57,7 @@ class PointerClickThrough : public platform::Component, public platform::Pointer
   void Leave();
 
   std::optional<int> finger_;
+  bool hovered_ = false;
 };
 
 }  // namespace world

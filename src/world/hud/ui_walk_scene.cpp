@@ -126,6 +126,7 @@ void UIWalkScene::ClearPanels() {
       if (app::MobileAdsManager::Instance) app::MobileAdsManager::Instance->HideNativeAd();
     } else {
       child->SetActive(false);
+      if (child == ExitPanel.Get()) app::HideBanner();  // likewise
     }
   }
 }

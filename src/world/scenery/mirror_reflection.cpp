@@ -35,6 +35,7 @@ void MirrorReflectionHDR::Reflect(Camera& onlooker) {
 
   Camera& camera = ReflectionCameraFor(onlooker);
   camera.background = onlooker.background;
+  camera.shadows = onlooker.shadows && !m_DisablePixelLights;
   camera.layers = m_ReflectLayers & ~LayerMask::Of(kWaterLayer);
   camera.target = m_ReflectionTexture_;
   camera.custom_view = onlooker.ViewMatrix() * Reflection(point, normal);
@@ -58,7 +59,6 @@ Camera& MirrorReflectionHDR::ReflectionCameraFor(Camera& onlooker) {
   Camera& camera = holder.Add<Camera>();
   camera.SetEnabled(false);
   camera.invert_culling = true;
-  camera.shadows = false;
   m_ReflectionCameras_.push_back({onlooker, camera});
   return camera;
 }

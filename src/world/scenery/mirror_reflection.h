@@ -12,6 +12,8 @@ namespace world {
 // mirror keeps its last picture.
 class MirrorReflectionHDR : public platform::Component {
  public:
+  // Leaves the sun's shadows, the one light that is worked out for each pixel, out of the reflection.
+  bool m_DisablePixelLights = true;
   int m_TextureSize = 256;
   float m_ClipPlaneOffset = 0;  // how far along the normal the plane is pushed
   // Water is always left out.

@@ -1,3 +1,6 @@
+#include <map>
+#include <set>
+
 #include "app/services/player_prefs_key.h"
 #include "scenes/walk/walk_play.h"
 #include "world/flying/enemy_ai.h"
@@ -62,6 +65,27 @@ TEST_F(FlySceneTest, EitherDeathEndsTheGameOnceAndRevivalRestartsTheThirst) {
     EXPECT_FALSE(Flyer().IsDead);
     EXPECT_NEAR(Flyer().WaterValue, 99, 0.05f);
   }
+}
+
+TEST_F(FlySceneTest, LeftAloneForTenMinutesAllRestAndRoamOnTheIslandAndEnemiesFindThePlayer) {
+  using State = EnemyAI::ActionState;
+  const Rect island{Vec2(80), Vec2(720)};
+  Play("wait 5");
+  const size_t objects = AllObjects().size();
+  std::set<State> seen;
+  std::map<const world::Wanderer*, Bounds> ranges;
+  for (int second = 0; second < 600; ++second) {
+    player_->Wait(1);
+    for (const EnemyAI* enemy : FindAll<EnemyAI>()) seen.insert(enemy->CurrentState);
+    for (const world::Wanderer* walker : FindAll<world::Wanderer>()) {
+      const Vec3 place = walker->object().Position();
+      ASSERT_TRUE(island.Contains({place.x, place.z})) << walker->object().Name();
+      ranges[walker].Include(place);
+    }
+  }
+  EXPECT_THAT(seen, testing::IsSupersetOf({State::Idle, State::Patrol, State::Target, State::Attack}));
+  for (const auto& [walker, range] : ranges) EXPECT_GT(glm::length(range.Size()), 20) << walker->object().Name();
+  EXPECT_LT(AllObjects().size(), objects + 300);
 }
 
 TEST_F(FlySceneTest, AWaterPointQuenchesAndIsReplaced) {

@@ -95,10 +95,12 @@ class Warden {
   std::map<const Creature*, Stay> stays_;
 };
 
-TEST_P(EveryWalkTest, LeftAloneForTenMinutesTheWorldLivesOnAndStaysSound) {
+class WildlifeTest : public EveryWalkTest {};
+
+TEST_P(WildlifeTest, LeftAloneForTenMinutesTheWorldLivesOnAndStaysSound) {
   const std::string scene = GetParam();
   Enter(scene);
-  if (scene != "FlyScene") AvatarCreature().ArmorMultiplier = 1000;
+  AvatarCreature().ArmorMultiplier = 1000;
   Play("wait 20");
   const size_t objects = AllObjects().size();
   int respawned = 0;
@@ -112,12 +114,30 @@ TEST_P(EveryWalkTest, LeftAloneForTenMinutesTheWorldLivesOnAndStaysSound) {
     }
   }
   EXPECT_LT(AllObjects().size(), objects + 300);
-  if (scene == "FlyScene") return;
   EXPECT_GT(respawned, 0);
-  EXPECT_TRUE(warden.seen.contains(Behavior::kToPath));
-  if (scene == "WalkSceneSea") return;  // swimmers neither drink nor rest
-  EXPECT_THAT(warden.seen, testing::IsSupersetOf({Behavior::kFood, Behavior::kWater, Behavior::kRepose}));
+  EXPECT_THAT(warden.seen, testing::IsSupersetOf({Behavior::kToPath, Behavior::kToHunt, Behavior::kFood}));
+  if (scene == "WalkSceneSea") return;  // swimmers neither drink nor rest, and seldom flee
+  EXPECT_THAT(warden.seen, testing::IsSupersetOf({Behavior::kWater, Behavior::kRepose, Behavior::kToFlee}));
 }
+
+TEST_P(WildlifeTest, AChildWhoRunsFarOffKeepsMeetingCreatures) {
+  constexpr float kNearEnough = 100;
+  Enter(GetParam());
+  AvatarCreature().ArmorMultiplier = 1000;
+  Play("stick 1 0.1 2\nstick 0 1 15");  // away from the opening herds
+  std::set<const Creature*> met;
+  for (int second = 0; second < 30; ++second) {
+    Play("stick 0 1 1");
+    for (const Creature* other : world::Manager::Current()->creaturesList.Members()) {
+      const float distance = glm::distance(other->Position(), Avatar().Position());
+      if (!other->IsPlayer && other->IsVisible && distance < kNearEnough) met.insert(other);
+    }
+  }
+  EXPECT_GE(met.size(), 5u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, WildlifeTest, testing::Values("WalkScene", "WalkScene2", "WalkSceneSea"),
+                         [](const auto& info) { return info.param; });
 
 INSTANTIATE_TEST_SUITE_P(Scenes, EveryWalkTest,
                          testing::Values("WalkScene", "WalkScene2", "WalkSceneSea", "FlyScene"),
