@@ -39,7 +39,9 @@ void FeedKey(const SDL_KeyboardEvent& event) {
 
 void SdlInput::Feed(const SDL_Event& event, float density) {
   Input& input = Service<Input>();
-  const auto pixel = [&](int x, int y) { return Vec2(x * density, Service<Screen>().Height() - y * density); };
+  const auto pixel = [&](int x, int y) {
+    return Vec2(x * density, Service<Screen>().Height() - y * density);
+  };
   const auto feed_mouse = [&](TouchPhase phase, int x, int y) { input.FeedTouch(0, phase, pixel(x, y)); };
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:

@@ -158,14 +158,15 @@ world::SpawnManager& AddHerds(const WalkStage& stage, const Wildlife& wildlife, 
   const Route circuit = AddCircuit(avatar, stage.IsSea());
   for (const std::string& class_name : RoamersOf(wildlife.habitat)) {
     const auto herd = std::ranges::find(wildlife.herds, class_name, &Herd::class_name);
-    const int count = herd == wildlife.herds.end() ? 1 : static_cast<int>(herd->places.size()) + herd->latecomers;
+    const int count =
+        herd == wildlife.herds.end() ? 1 : static_cast<int>(herd->places.size()) + herd->latecomers;
     spawner.Dinos.push_back({.DinoName = SpawnName(class_name),
                              .MinNumber = count,
                              .IsRandomPoint = false,
                              .SpawnerPoints = ahead,
                              .IsAutoHide = true});
-    world::SharedEffectPool().Add(Roamer(class_name, class_name == wildlife.to_meet, *stage.Land().water_level,
-                                         Walks(class_name) ? Route() : circuit));
+    world::SharedEffectPool().Add(Roamer(class_name, class_name == wildlife.to_meet,
+                                         *stage.Land().water_level, Walks(class_name) ? Route() : circuit));
   }
   spawner.spawned.Subscribe(spawner, [land = stage.map.land](Object& newcomer) { Welcome(newcomer, *land); });
   object.Add<OpeningCast>(stage, wildlife.herds);

@@ -84,7 +84,8 @@ TEST_F(FlySceneTest, LeftAloneForTenMinutesAllRestAndRoamOnTheIslandAndEnemiesFi
     }
   }
   EXPECT_THAT(seen, testing::IsSupersetOf({State::Idle, State::Patrol, State::Target, State::Attack}));
-  for (const auto& [walker, range] : ranges) EXPECT_GT(glm::length(range.Size()), 20) << walker->object().Name();
+  for (const auto& [walker, range] : ranges)
+    EXPECT_GT(glm::length(range.Size()), 20) << walker->object().Name();
   EXPECT_LT(AllObjects().size(), objects + 300);
 }
 
