@@ -16,7 +16,8 @@ set(DINO_SANITIZE "" CACHE STRING "Value for -fsanitize=, or empty")
 if(DINO_SANITIZE)
   add_compile_options(-fsanitize=${DINO_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
-  add_link_options(-fsanitize=${DINO_SANITIZE})
+  # A kernel with wide address randomisation can put a relocatable program where the sanitiser keeps its heap.
+  add_link_options(-fsanitize=${DINO_SANITIZE} -no-pie)
 endif()
 
 find_program(CCACHE ccache)

@@ -111,6 +111,20 @@ void Player::Tap(const std::string& object) {
   Tap(FlipY(*point));
 }
 
+void Player::TapWhenReady(const std::string& button) {
+  constexpr int kFramesAtRest = 8;
+  int frames_live = 0;
+  const auto is_at_rest = [&] {
+    const std::vector<LiveControl> controls = LiveControls();
+    const auto is_live = [&](std::string_view name) { return std::ranges::count(controls, name, &LiveControl::name) > 0; };
+    frames_live = is_live(button) ? frames_live + 1 : 0;
+    if (frames_live == 0 && is_live("CloseAd")) Tap("CloseAd");
+    return frames_live > kFramesAtRest;
+  };
+  if (!Until(is_at_rest)) throw PlayError(fmt::format("{} offers no button \"{}\"", Service<Scenes>().CurrentName(), button));
+  Tap(button);
+}
+
 void Player::Drag(Vec2 from, Vec2 to, float seconds) {
   Touch(TouchPhase::kBegan, from);
   const int frames = std::max(FramesIn(seconds), 1);

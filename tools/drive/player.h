@@ -40,6 +40,8 @@ class Player : public platform::Tracked {
   void Tap(platform::Vec2 point);
   // A widget, or an object in the world. It must be visible and not covered.
   void Tap(const std::string& object);
+  // As a patient player: waits until the button is live and at rest, closing any ad in the way, and taps it.
+  void TapWhenReady(const std::string& button);
   void Drag(platform::Vec2 from, platform::Vec2 to, float seconds);
   void HoldStick(platform::Vec2 tilt, float seconds);
   void Press(platform::Key key);

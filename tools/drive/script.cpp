@@ -16,6 +16,7 @@
 #include "platform/device/preferences.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/inspect.h"
+#include "platform/ui/label.h"
 
 namespace drive {
 namespace {
@@ -33,6 +34,25 @@ std::string_view Trimmed(std::string_view text) {
 
 void Print(std::ostream& out, const Json& json) {
   out << json.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+}
+
+// What the labels in and below an active object say.
+std::string TextOf(const std::string& name) {
+  const Object* object = FindObject(name);
+  if (!object) throw PlayError("there is no such active object");
+  std::string text;
+  for (const Label* label : object->AllInChildren<Label>()) text += label->Text();
+  return text;
+}
+
+void Note(const std::string& path, const std::string& text) {
+  if (text.empty() || text == "0") throw PlayError("it shows nothing worth a note");
+  if (!SaveFile(path, text)) throw PlayError("the note could not be saved");
+}
+
+void Check(const std::string& path, const std::string& text) {
+  const std::string noted = ReadFile(path).value_or("anything noted");
+  if (text != noted) throw PlayError(fmt::format("it shows {}, not {}", text, noted));
 }
 
 }  // namespace
@@ -116,6 +136,12 @@ void Script::Execute(std::string_view line) {
     player_.Load(words.Word());
   } else if (command == "tap") {
     Tap(words);
+  } else if (command == "press") {
+    player_.TapWhenReady(words.Text());
+  } else if (command == "note" || command == "check") {
+    const std::string path = words.Word();
+    const std::string text = TextOf(words.Text());
+    command == "note" ? Note(path, text) : Check(path, text);
   } else if (command == "drag") {
     const Vec2 from = words.Point();
     const Vec2 to = words.Point();

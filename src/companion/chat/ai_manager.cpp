@@ -149,6 +149,7 @@ void AIManager::AcceptAnswer(const std::string& answer) {
           .type = DialogueMessageExpand::kAnswer});
   TTS->StartSpeak(answer);
   SummariseIfDue();
+  SaveHistory();  // An app that is killed loses no focus first.
   if (VectorDBManager::Instance) VectorDBManager::Instance->Insert(kAssistantRole, answer);
   ++PlayerPrefsKey::Current().ChatRewardAdsNum;
 }

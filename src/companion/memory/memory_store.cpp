@@ -1,9 +1,14 @@
 #include "companion/memory/memory_store.h"
 
+#include <cmath>
+#include <limits>
 #include <set>
 #include <stdexcept>
+#include <system_error>
 
 #include "companion/json.h"
+#include "platform/device/files.h"
+#include "platform/device/log.h"
 #include "storage/quorvex.h"
 
 namespace companion {
@@ -16,6 +21,8 @@ constexpr char table_value[] = "tableText";
 constexpr int kTextIndex = 2;
 constexpr int kDense = 100;
 constexpr int kNeighbours = 2;
+// The engine's own tables that hold no memories, and that it makes again when they are missing.
+constexpr const char* kHousekeepingFiles[] = {"_QuorvexTranJrnl", "_QuorvexResources", "_QuorvexTextIndexer"};
 
 Bytes TextKey(int32_t number) { return BytesProcessing::ToIndex(kTextIndex, number); }
 
@@ -25,11 +32,46 @@ MemoryItem ParseItem(const std::string& text) {
   return {TextOf(item, "Role"), TextOf(item, "Content"), TextOf(item, "Date")};
 }
 
+bool IsCausedByTheDisk(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::system_error&) {
+    return true;
+  } catch (const ChainedError& chained) {
+    return chained.InnerException() && IsCausedByTheDisk(chained.InnerException());
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 }  // namespace
 
-MemoryStore::MemoryStore(const std::string& folder) {
+MemoryStore::MemoryStore(const std::string& folder) : folder_(folder) {
+  std::optional<std::string> damage = OpenAndFindDamage();
+  if (!damage) return;
+  platform::LogWarning("{} is damaged, so its housekeeping files are made again: {}", folder, *damage);
+  for (const char* name : kHousekeepingFiles) platform::RemovePath(folder + "/" + name);
+  damage = OpenAndFindDamage();
+  if (!damage) return;
+  platform::SetAside(folder, *damage);
+  Open();
+}
+
+std::optional<std::string> MemoryStore::OpenAndFindDamage() {
+  try {
+    Open();
+    FindSimilar(Embedding(kEmbeddingDimensions, 1 / std::sqrt(kEmbeddingDimensions)), std::numeric_limits<int>::max());
+    return std::nullopt;
+  } catch (const std::exception&) {
+    DBEngine.reset();
+    if (IsCausedByTheDisk(std::current_exception())) throw;
+    return DescribeError(std::current_exception());
+  }
+}
+
+void MemoryStore::Open() {
   QuorvexConfiguration configuration;
-  configuration.QuorvexDataFolderName = folder;
+  configuration.QuorvexDataFolderName = folder_;
   configuration.Storage = eStorage::DISK;
   configuration.VectorLayerConfig.Dense = kDense;
   configuration.AlternativeTablesLocations["mem_*"] = "";
@@ -70,6 +112,7 @@ void MemoryStore::Clear() {
   transaction.SynchronizeTables(table_vertor, table_value);
   transaction.RemoveAllKeys(table_value, /*withFileRecreation=*/true);
   transaction.RemoveAllKeys(table_vertor, /*withFileRecreation=*/true);
+  platform::RemovePath(folder_ + ".damaged");
 }
 
 int MemoryStore::From_4_bytes_array_BigEndian(std::span<const uint8_t> bytes) {

@@ -84,6 +84,8 @@ bool SaveFile(const std::string& path, std::string_view bytes) {
 }
 
 void SetAside(const std::string& path, std::string_view why) {
+  // A folder cannot be renamed over an earlier one.
+  if (PathExists(path)) RemovePath(path + ".damaged");
   const bool moved = rename(path.c_str(), (path + ".damaged").c_str()) == 0;
   LogWarning("{} is damaged ({}) and {}", path, why, moved ? "was set aside" : "could not be set aside");
 }
