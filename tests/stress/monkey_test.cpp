@@ -23,27 +23,45 @@ struct Stop {
   int turns;  // Its share of the time.
 };
 // "Start" and "Loader" are played at every launch.
-constexpr Stop kTour[] = {{"OutDoor", 6},      {"Games", 1},        {"LoadingScene", 1}, {"LoadingSceneBack", 1},
-                          {"WalkScene", 2},    {"WalkScene2", 2},   {"WalkSceneSea", 2}, {"FlyScene", 2},
-                          {"GameDrawLine", 2}, {"GameMath", 2},     {"Game2048", 2},     {"GameMemory", 2},
-                          {"GameMole", 2},     {"GameJump", 2},     {"GameCar", 2},      {"GameBreak", 2},
-                          {"GameRocket", 3},   {"GameBlocks", 2},   {"SelectScene", 1},  {"DestroyScene", 3}};
+constexpr Stop kTour[] = {
+    {"OutDoor", 6},      {"Games", 1},      {"LoadingScene", 1}, {"LoadingSceneBack", 1},
+    {"WalkScene", 2},    {"WalkScene2", 2}, {"WalkSceneSea", 2}, {"FlyScene", 2},
+    {"GameDrawLine", 2}, {"GameMath", 2},   {"Game2048", 2},     {"GameMemory", 2},
+    {"GameMole", 2},     {"GameJump", 2},   {"GameCar", 2},      {"GameBreak", 2},
+    {"GameRocket", 3},   {"GameBlocks", 2}, {"SelectScene", 1},  {"DestroyScene", 3}};
 
-constexpr const char* kPets[] = {"Tyrannosaurus", "Spinosaurus", "Triceratops", "Diplodocus", "Raptor", "Brannic"};
-constexpr const char* kAvatars[] = {
-    "",             "PlayerMoveController", "TyrannosaurusMove", "SpinosaurusMove",      "SinosauropteryxMove",
-    "BrannicMove",  "MarlindMove",          "CompsognathusMove", "OrnithomimidsMove",    "TriceratopsMove",
-    "RaptorMove",   "MammuthusMove",        "MegalocerosMove",   "WoollyrhinocerosMove", "SmilodonMove",
-    "ArchaeMove",   "StegosaurusMove",      "HadrosaursMove",    "DiplodocusMove",       "PterosaursMove",
-    "RurevezavazoMove"};
+constexpr const char* kPets[] = {"Tyrannosaurus", "Spinosaurus", "Triceratops",
+                                 "Diplodocus",    "Raptor",      "Brannic"};
+constexpr const char* kAvatars[] = {"",
+                                    "PlayerMoveController",
+                                    "TyrannosaurusMove",
+                                    "SpinosaurusMove",
+                                    "SinosauropteryxMove",
+                                    "BrannicMove",
+                                    "MarlindMove",
+                                    "CompsognathusMove",
+                                    "OrnithomimidsMove",
+                                    "TriceratopsMove",
+                                    "RaptorMove",
+                                    "MammuthusMove",
+                                    "MegalocerosMove",
+                                    "WoollyrhinocerosMove",
+                                    "SmilodonMove",
+                                    "ArchaeMove",
+                                    "StegosaurusMove",
+                                    "HadrosaursMove",
+                                    "DiplodocusMove",
+                                    "PterosaursMove",
+                                    "RurevezavazoMove"};
 constexpr int kSizes[][2] = {{540, 960}, {960, 540}, {720, 1600}, {1024, 768}, {320, 320}, {1400, 400}};
 
 // The buttons that a parent would try in order to get back to the pet, the likeliest first.
 constexpr std::string_view kWaysOut[] = {
-    "CloseAd", "Stay", "ExitHome", "Leave",      "Yes",  "ExitChatYes", "ClearChatNo", "Decline", "EndFlight",
-    "Understood", "Close", "LeaveChat", "Home", "Exit", "Back", "Pause"};
+    "CloseAd",   "Stay",       "ExitHome", "Leave",     "Yes",  "ExitChatYes", "ClearChatNo", "Decline",
+    "EndFlight", "Understood", "Close",    "LeaveChat", "Home", "Exit",        "Back",        "Pause"};
 // Time may stand still only while one of these is on offer.
-constexpr std::string_view kWaysOn[] = {"Resume", "No", "Stay", "Again", "Close", "Understood", "Decline", "Play"};
+constexpr std::string_view kWaysOn[] = {"Resume", "No",         "Stay",    "Again",
+                                        "Close",  "Understood", "Decline", "Play"};
 
 const std::string& Scene() { return Service<Scenes>().CurrentName(); }
 
@@ -125,7 +143,8 @@ class Monkey : public testing_support::PlayTest, public testing::WithParamInterf
     Require(log_.Errors() == 0, "an error was logged");
     for (Object* object : AllObjects()) {
       if (!std::isfinite(glm::determinant(object->WorldMatrix()) + glm::length(object->Position())))
-        Require(false, fmt::format("the pose of {} in {} is not finite", object->Name(), object->Root().Name()));
+        Require(false,
+                fmt::format("the pose of {} in {} is not finite", object->Name(), object->Root().Name()));
     }
     if (Scene() != scene) return;
     const auto can_go_on = [] { return Time::Scale() > 0 || FirstOf(kWaysOn); };

@@ -82,7 +82,8 @@ class SavedData : public testing_support::PlayTest {
   Kept Look() {
     OpenChat();
     Kept kept{.coins = Prefs().GetInt("GameCoins")};
-    if (const auto missions = DataManager().LoadMissionsFromFile()) kept.stars = missions->at(0).levelsData.at(0).ID;
+    if (const auto missions = DataManager().LoadMissionsFromFile())
+      kept.stars = missions->at(0).levelsData.at(0).ID;
     for (const auto& entry : companion::ChatControl::Instance->_AIManager->Dialogue())
       std::sscanf(entry.content.c_str(), "egg number %d", &kept.line);
     player_.reset();
@@ -140,8 +141,9 @@ TEST_F(SavedData, OutlastsKillsAtAnyMoment) {
   struct Progress {
     std::atomic<int> begun, finished;
   };
-  auto* progress = new (mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0))
-      Progress{1, 1};
+  auto* progress =
+      new (mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0))
+          Progress{1, 1};
   PlayFirstTurns(1);
   std::set<std::string> memories;
 
@@ -216,13 +218,15 @@ TEST_F(SavedData, LosesOnlyWhatWasInADamagedFile) {
       OpenChat();
       PlayTurn(kTurns + 1);
       EXPECT_NO_THROW(kept = Look());
-      EXPECT_EQ(std::tuple(kept.coins, kept.stars, kept.line), std::tuple(kTurns + 1, kTurns + 1, kTurns + 1));
+      EXPECT_EQ(std::tuple(kept.coins, kept.stars, kept.line),
+                std::tuple(kTurns + 1, kTurns + 1, kTurns + 1));
       EXPECT_THAT(kept.memories, Contains(Line(kTurns + 1)));
     }
   }
 }
 
-// Takes from this thread, and those that it starts, the right of root to ignore permissions, or gives it back.
+// Takes from this thread, and those that it starts, the right of root to ignore permissions, or gives it
+// back.
 void ObeyPermissions(bool obey) {
   __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3};
   __user_cap_data_struct rights[_LINUX_CAPABILITY_U32S_3] = {};

@@ -116,12 +116,15 @@ void Player::TapWhenReady(const std::string& button) {
   int frames_live = 0;
   const auto is_at_rest = [&] {
     const std::vector<LiveControl> controls = LiveControls();
-    const auto is_live = [&](std::string_view name) { return std::ranges::count(controls, name, &LiveControl::name) > 0; };
+    const auto is_live = [&](std::string_view name) {
+      return std::ranges::count(controls, name, &LiveControl::name) > 0;
+    };
     frames_live = is_live(button) ? frames_live + 1 : 0;
     if (frames_live == 0 && is_live("CloseAd")) Tap("CloseAd");
     return frames_live > kFramesAtRest;
   };
-  if (!Until(is_at_rest)) throw PlayError(fmt::format("{} offers no button \"{}\"", Service<Scenes>().CurrentName(), button));
+  if (!Until(is_at_rest))
+    throw PlayError(fmt::format("{} offers no button \"{}\"", Service<Scenes>().CurrentName(), button));
   Tap(button);
 }
 

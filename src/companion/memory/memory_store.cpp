@@ -60,7 +60,8 @@ MemoryStore::MemoryStore(const std::string& folder) : folder_(folder) {
 std::optional<std::string> MemoryStore::OpenAndFindDamage() {
   try {
     Open();
-    FindSimilar(Embedding(kEmbeddingDimensions, 1 / std::sqrt(kEmbeddingDimensions)), std::numeric_limits<int>::max());
+    FindSimilar(Embedding(kEmbeddingDimensions, 1 / std::sqrt(kEmbeddingDimensions)),
+                std::numeric_limits<int>::max());
     return std::nullopt;
   } catch (const std::exception&) {
     DBEngine.reset();
