@@ -19,7 +19,9 @@ constexpr float kReach = 140;  // of the ground, beyond any screen
 
 void AddGround(Object& beach) {
   AddMesh(beach, "Court", Mesh::Make(shapes::Quad({2 * kHalfWidth, kFarWall - kShoreZ})),
-          {.texture = games::Drawing("beach_court", 1024), .shading = Shading::kUnlit, .order = -1})
+          {.texture = Texture::FromAsset("minigames/beach_court.svg", 768, {.mipmaps = false}),
+           .shading = Shading::kUnlit,
+           .order = -1})
       .object()
       .SetLocalPose({0, -0.2f, (kFarWall + kShoreZ) / 2}, Euler(90, 0, 0), Vec3(1));
   AddMesh(beach, "Sand", Mesh::Make(shapes::Plane({2 * kReach, kReach})),

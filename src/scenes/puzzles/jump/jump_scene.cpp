@@ -99,7 +99,7 @@ void AddStartPanel(UIManager& ui, Object& canvas) {
   theme::Illustration(badge, "Hopper", Place::Fill(40),
                       art::Portrait(art::FindLook(kHopperLook, art::Quality::kPet),
                                     {.pixels = 512, .yaw = 20, .posture = kEager}));
-  OnClick(AddPlayButton(hud.root, Place::Sized(330, 330, {0, -330})), ui, &UIManager::HandlePlayButton);
+  OnClick(AddPlayButton(hud.root, Place::Sized(300, 300, {0, -290})), ui, &UIManager::HandlePlayButton);
 }
 
 UIManager& AddInterface(GameJumpManager& game) {
