@@ -115,5 +115,15 @@ TEST_F(ServerTest, RefusesRubbish) {
   }
 }
 
+TEST_F(ServerTest, RefusesWhatItsSizeLimitWouldNotHold) {
+  const std::pair<const char*, const char*> headers[] = {
+      {"Transfer-Encoding", "chunked"}, {"Content-Encoding", "identity"}, {"Range", "bytes=0-,0-"}};
+  for (const auto& [name, value] : headers) {
+    HttpRequest request = PostRequest(server.EmbeddingsUrl(), "application/json", R"({"input":"hi"})", 60);
+    request.headers.emplace_back(name, value);
+    EXPECT_FALSE(Exchange(request).Ok()) << name;
+  }
+}
+
 }  // namespace
 }  // namespace standins

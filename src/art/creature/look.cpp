@@ -1,14 +1,13 @@
 #include "art/creature/look.h"
 
 #include <charconv>
-#include <map>
-#include <mutex>
 #include <set>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/device/files.h"
+#include "platform/scene/memo.h"
 
 namespace art {
 namespace {
@@ -269,13 +268,11 @@ Look ParseLook(const std::string& name, std::string_view text, Quality quality) 
 }
 
 const Look& FindLook(std::string_view name, Quality quality) {
-  static std::mutex mutex;
-  static std::map<std::pair<std::string, Quality>, Look> looks;
-  const std::scoped_lock lock(mutex);
-  const std::pair key(std::string(name), quality);
-  if (const auto known = looks.find(key); known != looks.end()) return known->second;
-  const std::string record = NameOf(name);
-  return looks.emplace(key, ParseLook(record, RecordText(record).value_or(""), quality)).first->second;
+  static platform::Memo<std::pair<std::string, Quality>, Look> looks;
+  return looks.Get({std::string(name), quality}, [&] {
+    const std::string record = NameOf(name);
+    return ParseLook(record, RecordText(record).value_or(""), quality);
+  });
 }
 
 std::vector<std::string> LookNames() {

@@ -1,13 +1,12 @@
 #include "art/creature/model.h"
 
-#include <map>
-#include <mutex>
 
 #include "art/creature/body/eyes.h"
 #include "art/creature/body/hide.h"
 #include "art/creature/body/mesher.h"
 #include "art/creature/body/mouth.h"
 #include "art/creature/body/ornaments.h"
+#include "platform/scene/memo.h"
 
 namespace art {
 namespace {
@@ -80,17 +79,8 @@ Model MakeModel(const Look& look) {
 }
 
 const Model& ModelOf(const Look& look) {
-  struct Entry {
-    std::once_flag made;
-    Model model;
-  };
-  static std::mutex mutex;
-  static std::map<std::pair<std::string, Quality>, Entry> entries;
-  std::unique_lock lock(mutex);
-  Entry& entry = entries[{look.name, look.quality}];
-  lock.unlock();
-  std::call_once(entry.made, [&] { entry.model = MakeModel(look); });
-  return entry.model;
+  static platform::Memo<std::pair<std::string, Quality>, Model> models;
+  return models.Get({look.name, look.quality}, [&] { return MakeModel(look); });
 }
 
 }  // namespace art

@@ -1,9 +1,8 @@
 #include "art/creature/motion.h"
 
-#include <map>
-#include <mutex>
 
 #include "art/creature/gait.h"
+#include "platform/scene/memo.h"
 
 namespace art {
 namespace {
@@ -439,16 +438,11 @@ Movement MovementOf(const Look& look, Motion motion, const MotionOptions& option
 }
 
 platform::AnimationRef MotionClip(const Look& look, Motion motion, const MotionOptions& options) {
-  static std::mutex mutex;
-  static std::map<std::tuple<std::string, Quality, Motion, MotionOptions>, platform::AnimationRef> clips;
-  const std::scoped_lock lock(mutex);
-  platform::AnimationRef& clip = clips[{look.name, look.quality, motion, options}];
-  if (!clip) {
+  static platform::Memo<std::tuple<std::string, Quality, Motion, MotionOptions>, platform::AnimationRef> clips;
+  return clips.Get({look.name, look.quality, motion, options}, [&] {
     const Movement movement = MovementOf(look, motion, options);
-    clip = ScriptedClip(look, {std::string(MotionName(motion)), movement.loops}, movement.seconds,
-                        movement.script);
-  }
-  return clip;
+    return ScriptedClip(look, {std::string(MotionName(motion)), movement.loops}, movement.seconds, movement.script);
+  });
 }
 
 }  // namespace art

@@ -1,11 +1,11 @@
 #include "art/creature/palette.h"
 
 #include <algorithm>
-#include <map>
 
 #include <glm/gtx/color_space.hpp>
 
 #include "art/creature/body/field.h"
+#include "platform/scene/memo.h"
 
 namespace art {
 namespace {
@@ -139,13 +139,10 @@ Skin SkinOf(const Look& look, int skin) {
 }
 
 TextureRef SkinTexture(const Look& look, int skin) {
-  static std::map<std::tuple<std::string, Quality, int>, TextureRef> textures;
-  TextureRef& texture = textures[{look.name, look.quality, Wrap(skin, kSkinCount)}];
-  if (!texture) {
-    texture = Painted(
-        kChartSize, [colors = SkinOf(look, skin)](Vec2 uv) { return ChartColor(colors, uv); }, false);
-  }
-  return texture;
+  static platform::Memo<std::tuple<std::string, Quality, int>, TextureRef> textures;
+  return textures.Get({look.name, look.quality, Wrap(skin, kSkinCount)}, [&] {
+    return Painted(kChartSize, [colors = SkinOf(look, skin)](Vec2 uv) { return ChartColor(colors, uv); }, false);
+  });
 }
 
 TextureRef EyeTexture(int eye_color) {

@@ -1,10 +1,10 @@
 #include "art/landscape/plants.h"
 
-#include <map>
 #include <tuple>
 
 #include "art/landscape/plant_parts.h"
 #include "platform/render/mesh_view.h"
+#include "platform/scene/memo.h"
 
 namespace art {
 
@@ -49,15 +49,13 @@ const Recipe& RecipeOf(Plant plant) { return kRecipes[static_cast<size_t>(plant)
 }  // namespace
 
 MeshRef PlantMesh(Plant plant, int variant, Detail detail) {
-  static std::map<std::tuple<Plant, int, Detail>, MeshRef> made;
+  static platform::Memo<std::tuple<Plant, int, Detail>, MeshRef> meshes;
   variant = (variant % kPlantVariants + kPlantVariants) % kPlantVariants;
-  MeshRef& mesh = made[{plant, variant, detail}];
-  if (!mesh) {
+  return meshes.Get({plant, variant, detail}, [&] {
     Growth growth{variant, detail, Random(static_cast<unsigned>(plant) * kPlantVariants + variant)};
     RecipeOf(plant).grow(growth);
-    mesh = growth.mesh.Build();
-  }
-  return mesh;
+    return growth.mesh.Build();
+  });
 }
 
 Material PlantMaterial(Plant plant) {

@@ -2,10 +2,10 @@
 
 #include <array>
 #include <cmath>
-#include <map>
 
 #include "art/landscape/plant_parts.h"
 #include "platform/render/mesh_view.h"
+#include "platform/scene/memo.h"
 
 namespace art {
 
@@ -194,15 +194,13 @@ const Recipe& RecipeOf(Prop prop) { return kRecipes[static_cast<size_t>(prop)]; 
 }  // namespace
 
 MeshRef PropMesh(Prop prop, int variant) {
-  static std::map<std::pair<Prop, int>, MeshRef> made;
+  static platform::Memo<std::pair<Prop, int>, MeshRef> meshes;
   variant = (variant % kVariants + kVariants) % kVariants;
-  MeshRef& mesh = made[{prop, variant}];
-  if (!mesh) {
+  return meshes.Get({prop, variant}, [&] {
     MeshBuilder builder;
     RecipeOf(prop).make(builder, variant);
-    mesh = builder.Build();
-  }
-  return mesh;
+    return builder.Build();
+  });
 }
 
 Material PropMaterial(Prop prop) {

@@ -12,7 +12,13 @@ void AnimationSystem::Animate() {
   // A tween that a callback starts takes its first step in the next frame.
   for (size_t i = 0, count = tweens.size(); i < count; ++i) {
     TweenRun& tween = *tweens[i];
-    Guarded("a tween", [&] { tween.Step(); });
+    bool stepped = false;
+    Guarded("a tween", [&] {
+      tween.Step();
+      stepped = true;
+    });
+    // One that threw would throw in every frame, and whoever awaits it would wait for ever.
+    if (!stepped) tween.End();
   }
   std::erase_if(tweens, [](const auto& tween) { return !tween->IsActive(); });
 }

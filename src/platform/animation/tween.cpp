@@ -99,14 +99,6 @@ Tween TweenSpin(Object& target, Vec3 axis, float degrees, float seconds) {
   });
 }
 
-Tween TweenProperty(Object& target, Property property, float to, float seconds) {
-  return TweenRun::Start(target, seconds, [=](Object& object, const TweenRun&) -> TweenRun::Apply {
-    const Property::Access access = property.bind(object);
-    if (!access.set) return [](float) {};
-    return [=, from = access.get()](float progress) { access.set(std::lerp(from, to, progress)); };
-  });
-}
-
 Tween TweenValue(Object& target, float from, float to, float seconds, std::function<void(float)> apply) {
   return TweenRun::Start(target, seconds, [=](Object&, const TweenRun&) -> TweenRun::Apply {
     return [=](float progress) { apply(std::lerp(from, to, progress)); };

@@ -68,7 +68,6 @@ Tween TweenEuler(Object& target, Vec3 to, float seconds);
 Tween TweenLocalEuler(Object& target, Vec3 to, float seconds);
 // Turns about one of its own axes by any angle: 360 is a full spin.
 Tween TweenSpin(Object& target, Vec3 axis, float degrees, float seconds);
-Tween TweenProperty(Object& target, Property property, float to, float seconds);
 // Anything else: `apply` is given values from `from` to `to`, for as long as `target` lives.
 Tween TweenValue(Object& target, float from, float to, float seconds, std::function<void(float)> apply);
 

@@ -5,6 +5,7 @@
 
 #include "platform/audio/sound_devices.h"
 #include "platform/device/log.h"
+#include "platform/device/device.h"
 
 namespace platform {
 namespace {
@@ -33,7 +34,13 @@ void MicrophoneRing::Write(std::span<const float> heard) {
   }
 }
 
-Microphone::Microphone() = default;
+Microphone::Microphone() {
+  // No frames run in the background: an open device would go on listening, and queue it all up.
+  Service<Device>().background_changed.Subscribe(*this, [this](bool away) {
+    if (away) device_.reset();
+  });
+}
+
 
 Microphone::~Microphone() = default;
 
@@ -43,15 +50,8 @@ std::shared_ptr<const MicrophoneRing> Microphone::Listen(int rate, int seconds) 
     const auto ring = held.lock();
     if (ring && ring->Rate() == rate && ring->Size() == rate * seconds) return ring;
   }
-  if (uses_device_ && !device_) device_ = SoundInput::Open();
-  if (uses_device_ && !device_) {
-    LogWarning("The microphone cannot be opened, so the app is deaf");
-    devices_.clear();
-    return nullptr;
-  }
-  // What was queued while nobody listened, as in the background, must not be heard now.
-  if (device_ && std::ranges::all_of(rings_, [](const auto& held) { return held.expired(); }))
-    device_->Take(heard_);
+  OpenIfClosed();
+  if (devices_.empty()) return nullptr;
   auto ring = std::make_shared<MicrophoneRing>(rate, seconds);
   rings_.push_back(ring);
   return ring;
@@ -59,8 +59,17 @@ std::shared_ptr<const MicrophoneRing> Microphone::Listen(int rate, int seconds) 
 
 void Microphone::OpenDevice() {
   uses_device_ = true;
+  if (device_ && device_->IsLost()) device_.reset();
   devices_ = SoundInput::DeviceNames();
   if (devices_.empty()) LogWarning("No microphone, so the app is deaf");
+}
+
+void Microphone::OpenIfClosed() {
+  if (!uses_device_ || device_ || devices_.empty()) return;
+  device_ = SoundInput::Open();
+  if (device_) return;
+  LogWarning("The microphone cannot be opened, so the app is deaf");
+  devices_.clear();
 }
 
 void Microphone::Feed(const Clip& clip) {
@@ -70,7 +79,11 @@ void Microphone::Feed(const Clip& clip) {
 
 void Microphone::BeginFrame() {
   std::erase_if(rings_, [](const auto& ring) { return ring.expired(); });
-  if (rings_.empty()) device_.reset();
+  if (rings_.empty()) {
+    device_.reset();
+  } else if (!Service<Device>().IsInBackground()) {
+    OpenIfClosed();
+  }
   if (device_) {
     device_->Take(heard_);
   } else {

@@ -46,10 +46,11 @@ class Microphone : public System {
   const std::vector<std::string>& Devices() const { return devices_; }
 
   // Records into a ring for as long as anyone holds it; readers that ask for the same rate and length share
-  // one. The device is open only while there is a ring. Null when the app is deaf.
+  // one. The device is open only while there is a ring and the app is in front. Null when the app is deaf.
   std::shared_ptr<const MicrophoneRing> Listen(int rate, int seconds);
 
   // For the app loop: hears the machine's default microphone from now on. Without one it logs a line.
+  // Call again when devices have come or gone.
   void OpenDevice();
   // For the test player: the clip sounds in the room from the next frame on, whether or not anyone listens.
   void Feed(const Clip& clip);
@@ -57,6 +58,7 @@ class Microphone : public System {
   void BeginFrame() override;
 
  private:
+  void OpenIfClosed();
   void HearTheRoom(bool listened_to);
 
   std::vector<std::string> devices_{"Quiet room"};

@@ -38,8 +38,6 @@ Mixer::Mixer() = default;
 
 Mixer::~Mixer() = default;
 
-void Mixer::SetListener(Object* listener) { listener_ = listener; }
-
 Object* Mixer::Listener() {
   if (!listener_) listener_ = FindWithTag("MainCamera");
   return listener_;
@@ -70,7 +68,11 @@ float Mixer::Parameter(std::string_view name) const {
   return found == parameters_.end() ? 0 : found->second;
 }
 
-void Mixer::OpenDevice() { device_ = SoundOutput::Open(); }
+void Mixer::OpenDevice() {
+  if (device_ && !device_->IsLost()) return;
+  device_.reset();
+  device_ = SoundOutput::Open();
+}
 
 void Mixer::SetDevicePaused(bool paused) {
   if (device_) device_->SetPaused(paused);

@@ -30,8 +30,7 @@ class Mixer : public System {
   // The volume of everything, from 0 to 1.
   float volume = 1;
 
-  // Where sounds with a fall-off are heard from: the object tagged "MainCamera" unless another was set.
-  void SetListener(Object* listener);
+  // Where sounds with a fall-off are heard from: the object tagged "MainCamera".
   Object* Listener();
 
   // Plays a clip that belongs to no object, and so goes on through a scene change: a button's click.
@@ -44,7 +43,7 @@ class Mixer : public System {
   float Parameter(std::string_view name) const;
 
   // For the app loop: sounds through the default device from now on. Without one it logs a line, and the
-  // app is silent.
+  // app is silent. Call again when devices have come or gone; one that still works is kept.
   void OpenDevice();
   // For the app loop: holds the device while the app is in the background.
   void SetDevicePaused(bool paused);

@@ -41,6 +41,8 @@ void SoundDevice::SetPaused(bool paused) {
   if (id_) SDL_PauseAudioDevice(id_, paused);
 }
 
+bool SoundDevice::IsLost() const { return SDL_GetAudioDeviceStatus(id_) == SDL_AUDIO_STOPPED; }
+
 void SoundDevice::Close() {
   if (id_) SDL_CloseAudioDevice(std::exchange(id_, 0));
 }

@@ -14,6 +14,8 @@ class SoundDevice {
  public:
   SoundDevice(const SoundDevice&) = delete;
   void SetPaused(bool paused);
+  // It was unplugged, or has failed, and will not work again.
+  bool IsLost() const;
 
  protected:
   SoundDevice();

@@ -27,9 +27,10 @@ constexpr std::pair<SDL_Scancode, Key> kKeys[] = {{SDL_SCANCODE_ESCAPE, Key::kEs
                                                   {SDL_SCANCODE_LCTRL, Key::kLeftControl}};
 
 void FeedKey(const SDL_KeyboardEvent& event) {
+  // A text field repeats a held key itself. The system's repeats would pile up behind slow frames.
+  if (event.repeat) return;
   for (const auto& [scancode, key] : kKeys) {
-    const bool erases = key == Key::kBackspace || key == Key::kDelete;
-    if (scancode == event.keysym.scancode && (erases || !event.repeat)) {
+    if (scancode == event.keysym.scancode) {
       Service<Input>().FeedKey(key, event.state == SDL_PRESSED);
     }
   }
@@ -57,6 +58,7 @@ void SdlInput::Feed(const SDL_Event& event, float density) {
         feed_mouse(TouchPhase::kMoved, event.motion.x, event.motion.y);
       return;
     case SDL_MOUSEWHEEL:
+      feed_mouse(TouchPhase::kMoved, event.wheel.mouseX, event.wheel.mouseY);
       return input.FeedWheel(event.wheel.preciseY);
     case SDL_FINGERDOWN:
       return FeedFinger(event.tfinger.fingerId, TouchPhase::kBegan, {event.tfinger.x, event.tfinger.y});

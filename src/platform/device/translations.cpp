@@ -41,8 +41,6 @@ std::string Translations::Translate(std::string_view term) {
   return std::string(term);
 }
 
-bool Translations::HasTerm(std::string_view term) { return Lookup(term) != nullptr; }
-
 std::string Translations::DeviceLocale() {
   for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     const char* value = std::getenv(variable);

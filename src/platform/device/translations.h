@@ -18,7 +18,6 @@ class Translations {
 
   // In the current language ("pt-BR" falls back on "pt"), else in English, else the term itself.
   std::string Translate(std::string_view term);
-  bool HasTerm(std::string_view term);
 
   Event<> language_changed;
 

@@ -1,6 +1,7 @@
 #include "platform/device/window.h"
 
 #include <chrono>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -14,6 +15,7 @@
 #include "platform/device/screen.h"
 #include "platform/device/sdl_input.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/guarded.h"
 
 namespace platform {
 namespace {
@@ -24,6 +26,8 @@ using FloatSeconds = std::chrono::duration<float>;
 // A longer hitch slows the game down in place of making it jump.
 constexpr float kLongestFrameSeconds = 0.1f;
 constexpr float kBaseDpi = 160;
+// After a sound device has come or gone, the system needs a moment to settle on its new default.
+constexpr std::chrono::seconds kSoundSettling{1};
 
 [[noreturn]] void Fail(const char* what) {
   throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
@@ -68,8 +72,10 @@ class Window::Native : public Tracked {
     SDL_SetWindowMinimumSize(window_, Screen::kMinSide, Screen::kMinSide);
     SDL_GL_SetSwapInterval(1);
     MeasureScreen();
-    Service<Mixer>().OpenDevice();
-    Service<Microphone>().OpenDevice();
+    // Kept up even with no device open, to hear of one that is plugged in. Those already there are no news.
+    QuietProbe([] { return SDL_InitSubSystem(SDL_INIT_AUDIO); });
+    SDL_FlushEvent(SDL_AUDIODEVICEADDED);
+    OpenSoundDevices();
     Service<Device>().background_changed.Subscribe(*this,
                                                    [](bool away) { Service<Mixer>().SetDevicePaused(away); });
     Service<Device>().link_opened.Subscribe(*this, [](const std::string& url) {
@@ -89,6 +95,8 @@ class Window::Native : public Tracked {
         continue;
       }
       while (SDL_PollEvent(&event)) Handle(event);
+      if (Service<Device>().IsInBackground()) continue;
+      if (sound_check_ && SteadyClock::now() >= *sound_check_) OpenSoundDevices();
       const auto now = SteadyClock::now();
       const float seconds = FloatSeconds(now - std::exchange(last_frame, now)).count();
       engine.RunFrame(std::min(seconds, kLongestFrameSeconds), [this] { Draw(); });
@@ -99,8 +107,14 @@ class Window::Native : public Tracked {
   }
 
  private:
+  void OpenSoundDevices() {
+    sound_check_.reset();
+    Service<Mixer>().OpenDevice();
+    Service<Microphone>().OpenDevice();
+  }
+
   void Draw() {
-    Service<Renderer>().DrawFrame();
+    Guarded("drawing", [] { Service<Renderer>().DrawFrame(); });
     SDL_GL_SwapWindow(window_);
   }
 
@@ -110,12 +124,15 @@ class Window::Native : public Tracked {
     SDL_GL_GetDrawableSize(window_, &pixels_wide, &pixels_high);
     density_ = points_wide > 0 ? static_cast<float>(pixels_wide) / points_wide : 1;
     Service<Screen>().SetDpi(kBaseDpi * density_);
-    Service<Screen>().Resize(pixels_wide, pixels_high);
+    Guarded("a resize notification", [&] { Service<Screen>().Resize(pixels_wide, pixels_high); });
   }
 
   void Handle(const SDL_Event& event) {
     // SDL turns SIGTERM and SIGINT into this event too.
     if (event.type == SDL_QUIT) return Engine::Current().Quit();
+    if (event.type == SDL_AUDIODEVICEADDED || event.type == SDL_AUDIODEVICEREMOVED) {
+      sound_check_ = SteadyClock::now() + kSoundSettling;
+    }
     if (event.type != SDL_WINDOWEVENT) return input_.Feed(event, density_);
     Device& device = Service<Device>();
     switch (event.window.event) {
@@ -141,6 +158,7 @@ class Window::Native : public Tracked {
   SDL_GLContext context_ = nullptr;
   SdlInput input_;
   float density_ = 1;
+  std::optional<SteadyClock::time_point> sound_check_;
 };
 
 Window::Window() : native_(std::make_unique<Native>()) {}

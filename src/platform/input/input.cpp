@@ -59,6 +59,8 @@ bool Input::Apply(const Touch& report) {
   const auto touch = std::ranges::find(touches_, report.finger, &Touch::finger);
   if (touch == touches_.end()) {
     if (report.phase == TouchPhase::kBegan) touches_.push_back(report);
+    // A mouse can point without pressing, as when its wheel is turned.
+    if (report.phase == TouchPhase::kMoved) pointer_ = report.position;
     return true;
   }
   if (touch->phase == TouchPhase::kBegan || touch->IsLifted()) return false;

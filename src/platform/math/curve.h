@@ -17,7 +17,6 @@ class Curve {
   Curve(std::initializer_list<Key> keys, Shape shape = Shape::kStraight) : keys_(keys), shape_(shape) {}
 
   bool IsEmpty() const { return keys_.empty(); }
-  float Duration() const { return keys_.empty() ? 0 : keys_.back().time; }
   // 0 for a curve without keys.
   float Evaluate(float time) const;
 

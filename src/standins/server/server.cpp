@@ -12,6 +12,14 @@ constexpr char kLoopback[] = "127.0.0.1";
 constexpr int kThreads = 4;
 constexpr size_t kLargestRequest = 8 << 20;
 
+// The library's limit holds only for a plain body of a stated length, and ranges can multiply a reply.
+bool IsBounded(const httplib::Request& request) {
+  for (const char* header : {"Transfer-Encoding", "Content-Encoding", "Range"}) {
+    if (request.has_header(header)) return false;
+  }
+  return request.method == "GET" || request.has_header("Content-Length");
+}
+
 }  // namespace
 
 Server::Server() : http_(std::make_unique<httplib::Server>()) {
@@ -21,6 +29,11 @@ Server::Server() : http_(std::make_unique<httplib::Server>()) {
   http_->set_keep_alive_timeout(1);
   http_->set_tcp_nodelay(true);
   http_->set_payload_max_length(kLargestRequest);
+  http_->set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+    if (IsBounded(request)) return httplib::Server::HandlerResponse::Unhandled;
+    response.status = 400;
+    return httplib::Server::HandlerResponse::Handled;
+  });
   // The default options would let another process listen on the same port.
   http_->set_socket_options([](socket_t) {});
 

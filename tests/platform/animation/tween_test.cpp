@@ -1,5 +1,7 @@
 #include "platform/animation/tween.h"
 
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 #include "support/test_engine.h"
@@ -122,6 +124,13 @@ TEST_F(TweenTest, AShakeStaysWithinItsStrengthAndEndsWhereItBegan) {
   }
   EXPECT_NEAR(farthest, 2, 0.01f);
   EXPECT_EQ(ball_.Position(), home);
+}
+
+TEST_F(TweenTest, OneThatThrowsIsLoggedOnceAndEnds) {
+  const Tween tween = TweenValue(ball_, 0, 1, 0.1f, [](float) { throw std::runtime_error("broken"); });
+  engine_.Frames(10);
+  EXPECT_FALSE(tween.IsActive());
+  EXPECT_EQ(engine_.Errors(), 1);
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #include "platform/audio/mixer.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "platform/audio/microphone.h"
 #include "platform/audio/speaker.h"
 #include "platform/audio/tone.h"
 #include "support/test_engine.h"
+#include "platform/device/device.h"
+#include "platform/device/files.h"
 
 namespace platform {
 namespace {
@@ -173,6 +177,30 @@ TEST(SoundDevices, WithoutThemTheAppIsSilentAndDeafAndSaysSo) {
   Service<Mixer>().PlayOneShot(ToneClip(440, 1));
   engine.Frames(2);
   EXPECT_EQ(engine.Errors(), 0);
+}
+
+TEST(SoundDevices, TheMicrophoneIsClosedInTheBackgroundEvenWithAReader) {
+  testing_support::TestEngine engine;
+  // This driver's microphone is a file, which is open for as long as the device is.
+  const std::string path = DataPath("microphone.raw");
+  ASSERT_TRUE(SaveFile(path, ""));
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILEIN", path.c_str(), 1);
+  const auto is_open = [&] {
+    std::error_code ignored;
+    for (const auto& descriptor : std::filesystem::directory_iterator("/proc/self/fd")) {
+      if (std::filesystem::equivalent(descriptor, path, ignored)) return true;
+    }
+    return false;
+  };
+  Service<Microphone>().OpenDevice();
+  const auto ring = Service<Microphone>().Listen(10000, 1);
+  EXPECT_TRUE(is_open());
+  Service<Device>().SetInBackground(true);
+  EXPECT_FALSE(is_open());
+  Service<Device>().SetInBackground(false);
+  engine.Frames();
+  EXPECT_TRUE(is_open());
 }
 
 }  // namespace

@@ -41,5 +41,15 @@ TEST(Input, KeysMoveTheStickAndLosingTheFocusLetsGo) {
   EXPECT_EQ(input.Touches().at(0).phase, TouchPhase::kCancelled);
 }
 
+TEST(Input, TheWheelTurnsWhereTheMousePointsWithoutATouch) {
+  testing_support::TestEngine engine;
+  Input& input = Service<Input>();
+  input.FeedTouch(0, TouchPhase::kMoved, {30, 40});
+  input.FeedWheel(1);
+  engine.Frames();
+  EXPECT_EQ(input.PointerPosition(), Vec2(30, 40));
+  EXPECT_TRUE(input.Touches().empty());
+}
+
 }  // namespace
 }  // namespace platform

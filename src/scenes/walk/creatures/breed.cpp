@@ -1,9 +1,9 @@
 #include "scenes/walk/creatures/breed.h"
 
 #include <map>
-#include <mutex>
 
 #include "world/species/species.h"
+#include "platform/scene/memo.h"
 
 namespace scenes {
 namespace {
@@ -119,12 +119,9 @@ platform::Vec3 Breed::VelocityIn(std::string_view state, float t) const {
 }
 
 const Breed& BreedOf(std::string_view class_name) {
-  static std::mutex mutex;
-  static std::map<std::string_view, Breed> breeds;
+  static platform::Memo<std::string_view, Breed> breeds;
   const world::SpeciesRecord& record = world::FindSpecies(class_name);
-  const std::scoped_lock lock(mutex);
-  const auto found = breeds.find(record.name);
-  return found != breeds.end() ? found->second : breeds.emplace(record.name, MakeBreed(record)).first->second;
+  return breeds.Get(record.name, [&] { return MakeBreed(record); });
 }
 
 }  // namespace scenes

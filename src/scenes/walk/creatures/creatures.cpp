@@ -1,7 +1,5 @@
 #include "scenes/walk/creatures/creatures.h"
 
-#include <map>
-#include <mutex>
 
 #include "art/creature/figure.h"
 #include "art/sound/sounds.h"
@@ -12,6 +10,7 @@
 #include "scenes/walk/creatures/state_clips.h"
 #include "world/health_bar.h"
 #include "world/species/species.h"
+#include "platform/scene/memo.h"
 
 namespace scenes {
 
@@ -38,12 +37,8 @@ struct Animation {
   Footwork::Speeds speeds;
 };
 
-const Animation& AnimationOf(const Breed& breed) {
-  static std::mutex mutex;
-  static std::map<std::string_view, Animation> animations;
-  const std::scoped_lock lock(mutex);
-  Animation& animation = animations[breed.record.name];
-  if (animation.graph) return animation;
+Animation MakeAnimation(const Breed& breed) {
+  Animation animation;
   const Plan plan = PlanOf(breed);
   animation.graph = GraphOf(breed, plan);
   for (const Step& step : plan.AllSteps()) {
@@ -55,6 +50,11 @@ const Animation& AnimationOf(const Breed& breed) {
     }
   }
   return animation;
+}
+
+const Animation& AnimationOf(const Breed& breed) {
+  static Memo<std::string_view, Animation> animations;
+  return animations.Get(breed.record.name, [&] { return MakeAnimation(breed); });
 }
 
 // A class that borrows another's numbered cries, such as "Tric2", still gets them in a voice of its own.

@@ -1,9 +1,8 @@
 #include "scenes/walk/creatures/state_clips.h"
 
-#include <map>
-#include <mutex>
 
 #include "world/species/species.h"
+#include "platform/scene/memo.h"
 
 namespace scenes {
 
@@ -110,16 +109,8 @@ float GroundSpeed(const Breed& breed, const Step& step, std::string_view state) 
 }
 
 AnimationRef StateClip(const Breed& breed, const Step& step, const std::string& state) {
-  static std::mutex mutex;
-  static std::map<std::pair<std::string_view, std::string>, AnimationRef> clips;
-  const std::pair<std::string_view, std::string> key(breed.record.name, state);
-  std::unique_lock lock(mutex);
-  if (const auto known = clips.find(key); known != clips.end()) return known->second;
-  // Several workers may bake at once.
-  lock.unlock();
-  AnimationRef clip = Bake(breed, step, state);
-  lock.lock();
-  return clips.try_emplace(key, std::move(clip)).first->second;
+  static Memo<std::pair<std::string_view, std::string>, AnimationRef> clips;
+  return clips.Get({breed.record.name, state}, [&] { return Bake(breed, step, state); });
 }
 
 }  // namespace scenes
