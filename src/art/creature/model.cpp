@@ -1,6 +1,5 @@
 #include "art/creature/model.h"
 
-
 #include "art/creature/body/eyes.h"
 #include "art/creature/body/hide.h"
 #include "art/creature/body/mesher.h"

@@ -1,6 +1,5 @@
 #include "art/creature/motion.h"
 
-
 #include "art/creature/gait.h"
 #include "platform/scene/memo.h"
 
@@ -438,10 +437,12 @@ Movement MovementOf(const Look& look, Motion motion, const MotionOptions& option
 }
 
 platform::AnimationRef MotionClip(const Look& look, Motion motion, const MotionOptions& options) {
-  static platform::Memo<std::tuple<std::string, Quality, Motion, MotionOptions>, platform::AnimationRef> clips;
+  static platform::Memo<std::tuple<std::string, Quality, Motion, MotionOptions>, platform::AnimationRef>
+      clips;
   return clips.Get({look.name, look.quality, motion, options}, [&] {
     const Movement movement = MovementOf(look, motion, options);
-    return ScriptedClip(look, {std::string(MotionName(motion)), movement.loops}, movement.seconds, movement.script);
+    return ScriptedClip(look, {std::string(MotionName(motion)), movement.loops}, movement.seconds,
+                        movement.script);
   });
 }
 

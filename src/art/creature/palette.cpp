@@ -141,7 +141,8 @@ Skin SkinOf(const Look& look, int skin) {
 TextureRef SkinTexture(const Look& look, int skin) {
   static platform::Memo<std::tuple<std::string, Quality, int>, TextureRef> textures;
   return textures.Get({look.name, look.quality, Wrap(skin, kSkinCount)}, [&] {
-    return Painted(kChartSize, [colors = SkinOf(look, skin)](Vec2 uv) { return ChartColor(colors, uv); }, false);
+    return Painted(
+        kChartSize, [colors = SkinOf(look, skin)](Vec2 uv) { return ChartColor(colors, uv); }, false);
   });
 }
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "platform/audio/sound_devices.h"
-#include "platform/device/log.h"
 #include "platform/device/device.h"
+#include "platform/device/log.h"
 
 namespace platform {
 namespace {
@@ -40,7 +40,6 @@ Microphone::Microphone() {
     if (away) device_.reset();
   });
 }
-
 
 Microphone::~Microphone() = default;
 

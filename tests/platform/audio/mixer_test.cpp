@@ -7,9 +7,9 @@
 #include "platform/audio/microphone.h"
 #include "platform/audio/speaker.h"
 #include "platform/audio/tone.h"
-#include "support/test_engine.h"
 #include "platform/device/device.h"
 #include "platform/device/files.h"
+#include "support/test_engine.h"
 
 namespace platform {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "world/species/species.h"
 #include "platform/scene/memo.h"
+#include "world/species/species.h"
 
 namespace scenes {
 namespace {

@@ -1,16 +1,15 @@
 #include "scenes/walk/creatures/creatures.h"
 
-
 #include "art/creature/figure.h"
 #include "art/sound/sounds.h"
 #include "platform/render/blob_shadow.h"
+#include "platform/scene/memo.h"
 #include "scenes/walk/creatures/footwork.h"
 #include "scenes/walk/creatures/pilot.h"
 #include "scenes/walk/creatures/reach.h"
 #include "scenes/walk/creatures/state_clips.h"
 #include "world/health_bar.h"
 #include "world/species/species.h"
-#include "platform/scene/memo.h"
 
 namespace scenes {
 

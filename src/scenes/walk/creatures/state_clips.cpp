@@ -1,8 +1,7 @@
 #include "scenes/walk/creatures/state_clips.h"
 
-
-#include "world/species/species.h"
 #include "platform/scene/memo.h"
+#include "world/species/species.h"
 
 namespace scenes {
 
