@@ -165,8 +165,8 @@ std::vector<FrameCost> Play(Player& player, const Row& row, size_t count) {
 
 void PrintRow(std::string_view name, const drive::FrameTimes& times, double change) {
   const bool too_slow = times.logic_p99_ms > kLogicTargetMs || times.frame_p50_ms > kFrameTargetMs;
-  fmt::print("{:<17}{:>10.1f}{:>8.1f}{:>7.0f}{:>8.1f}{:>8.1f}{:>11}{:>10.2f}{:>9.0f}{}\n", name,
-             times.logic_p99_ms, times.frame_p50_ms, times.frame_worst_ms, times.thread_ms, times.process_ms,
+  fmt::print("{:<17}{:>10.1f}{:>6.1f}{:>8.1f}{:>7.0f}{:>8.1f}{:>8.1f}{:>11}{:>10.2f}{:>9.0f}{}\n", name,
+             times.logic_p99_ms, times.logic_busy_p99_ms, times.frame_p50_ms, times.frame_worst_ms, times.thread_ms, times.process_ms,
              times.triangles, change, PeakMegabytes(), too_slow ? "  over target" : "");
 }
 
@@ -177,7 +177,7 @@ void MeasureScene(Player& player, const Row& row, size_t frames) {
   const double change = ChangeTo(player, row.scene);
   const std::vector<FrameCost> played = Play(player, row, frames);
   if (played.empty())
-    return fmt::print("{:<17}{:>52}{:>10.2f}\n", row.scene, "leaves in its first frame", change);
+    return fmt::print("{:<17}{:>58}{:>10.2f}\n", row.scene, "leaves in its first frame", change);
   PrintRow(row.scene, drive::Summarise(played), change);
 }
 
@@ -263,7 +263,7 @@ int main(int argc, char** argv) {
   double load = 0;
   getloadavg(&load, 1);
   fmt::print("{} cores, load average {:.1f}; times in ms\n", sysconf(_SC_NPROCESSORS_ONLN), load);
-  fmt::print("{:<17}{:>10}{:>8}{:>7}{:>8}{:>8}{:>11}{:>10}{:>9}\n", "scene", "logic p99", "frame", "worst",
+  fmt::print("{:<17}{:>10}{:>6}{:>8}{:>7}{:>8}{:>8}{:>11}{:>10}{:>9}\n", "scene", "logic p99", "busy", "frame", "worst",
              "thread", "process", "triangles", "change s", "peak MB");
   bool measured = true;
   for (const Row& row : kRows) {

@@ -7,6 +7,7 @@
 
 #include "launch/stand_ins.h"
 #include "platform/device/device.h"
+#include "platform/device/memory.h"
 #include "platform/device/screen.h"
 #include "platform/device/settings.h"
 #include "platform/input/input.h"
@@ -53,6 +54,7 @@ void ApplySettings(const Options& options) {
 }  // namespace
 
 Application::Application(const Options& options) : data_lock_(options.data_dir), engine_(ConfigFor(options)) {
+  KeepHeapTight();
   ApplySettings(options);
   if (data_lock_.IsTaken()) {
     throw LaunchError(LaunchError::kFailure, "another copy of the app is already using " + options.data_dir);

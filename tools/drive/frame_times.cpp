@@ -38,16 +38,18 @@ T Percentile(std::span<const FrameCost> frames, T FrameCost::*field, size_t perc
 std::optional<FrameCost> TimeFrame(Player& player) {
   Renderer& renderer = Service<Renderer>();
   std::optional<double> drawing_ms;
+  double drawing_busy_ms = 0;
   player.KeepPace();
   const Stopwatch process(CLOCK_PROCESS_CPUTIME_ID), thread(CLOCK_THREAD_CPUTIME_ID), wall;
   player.Frame([&] {
-    const Stopwatch drawing;
+    const Stopwatch busy(CLOCK_THREAD_CPUTIME_ID), drawing;
     renderer.DrawFrame();
     drawing_ms = drawing.Milliseconds();
+    drawing_busy_ms = busy.Milliseconds();
   });
   if (!drawing_ms) return std::nullopt;
-  const double frame_ms = wall.Milliseconds();
-  return FrameCost{frame_ms - *drawing_ms, frame_ms, thread.Milliseconds(), process.Milliseconds(),
+  const double frame_ms = wall.Milliseconds(), thread_ms = thread.Milliseconds();
+  return FrameCost{frame_ms - *drawing_ms, frame_ms, thread_ms - drawing_busy_ms, thread_ms, process.Milliseconds(),
                    renderer.TriangleCount()};
 }
 
@@ -58,6 +60,7 @@ FrameTimes Summarise(std::span<const FrameCost> frames) {
           .frame_p50_ms = Percentile(frames, &FrameCost::frame_ms, 50),
           .frame_p99_ms = Percentile(frames, &FrameCost::frame_ms, 99),
           .frame_worst_ms = Percentile(frames, &FrameCost::frame_ms, 100),
+          .logic_busy_p99_ms = Percentile(frames, &FrameCost::logic_busy_ms, 99),
           .thread_ms = Percentile(frames, &FrameCost::thread_ms, 50),
           .process_ms = Percentile(frames, &FrameCost::process_ms, 50),
           .triangles = Percentile(frames, &FrameCost::triangles, 50)};

@@ -10,8 +10,9 @@ namespace drive {
 // What one frame cost. Logic is all of a frame but its drawing.
 struct FrameCost {
   double logic_ms, frame_ms;
-  // Processor time, which other programs on the machine disturb less: the calling thread's, and all threads'.
-  double thread_ms, process_ms;
+  // Processor time, which other programs on the machine disturb less: of the logic, of the calling thread,
+  // and of all threads.
+  double logic_busy_ms, thread_ms, process_ms;
   int triangles;
 };
 
@@ -19,7 +20,7 @@ struct FrameCost {
 std::optional<FrameCost> TimeFrame(Player& player);
 
 struct FrameTimes {
-  double logic_p50_ms, logic_p99_ms, frame_p50_ms, frame_p99_ms, frame_worst_ms;
+  double logic_p50_ms, logic_p99_ms, frame_p50_ms, frame_p99_ms, frame_worst_ms, logic_busy_p99_ms;
   // These are medians.
   double thread_ms, process_ms;
   int triangles;

@@ -1,7 +1,6 @@
 #include "platform/scene/scenes.h"
 
-#include <malloc.h>
-
+#include "platform/device/memory.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/guarded.h"
 #include "platform/scene/stage.h"
@@ -54,10 +53,7 @@ void Scenes::ChangeIfDue() {
   Guarded("a scene's unloading", [&] { unloaded.Raise(); });
   current_ = load->name_;
   BuildTogether(recipes_.at(current_).build);
-#ifdef __GLIBC__
-  // What the old scene and the workers have freed would otherwise stay with the process.
-  malloc_trim(0);
-#endif
+  ReturnFreedMemory();
   load->progress_ = 1;
   load->done_ = true;
   Guarded("a scene's loading", [&] { loaded.Raise(load->name_); });

@@ -55,7 +55,7 @@ void Job::Join() const {
 
 void InParallel(const std::vector<std::function<void()>>& tasks) {
   // More would add little speed, and each holds working memory of its own.
-  constexpr size_t kMostThreads = 6;
+  constexpr size_t kMostThreads = 4;
   const size_t spare_cores = std::max(std::thread::hardware_concurrency(), 2u) - 1;
   std::atomic<size_t> next = 0;
   const auto work = [&] {
