@@ -166,8 +166,9 @@ std::vector<FrameCost> Play(Player& player, const Row& row, size_t count) {
 void PrintRow(std::string_view name, const drive::FrameTimes& times, double change) {
   const bool too_slow = times.logic_p99_ms > kLogicTargetMs || times.frame_p50_ms > kFrameTargetMs;
   fmt::print("{:<17}{:>10.1f}{:>6.1f}{:>8.1f}{:>7.0f}{:>8.1f}{:>8.1f}{:>11}{:>10.2f}{:>9.0f}{}\n", name,
-             times.logic_p99_ms, times.logic_busy_p99_ms, times.frame_p50_ms, times.frame_worst_ms, times.thread_ms, times.process_ms,
-             times.triangles, change, PeakMegabytes(), too_slow ? "  over target" : "");
+             times.logic_p99_ms, times.logic_busy_p99_ms, times.frame_p50_ms, times.frame_worst_ms,
+             times.thread_ms, times.process_ms, times.triangles, change, PeakMegabytes(),
+             too_slow ? "  over target" : "");
 }
 
 void MeasureScene(Player& player, const Row& row, size_t frames) {
@@ -263,8 +264,8 @@ int main(int argc, char** argv) {
   double load = 0;
   getloadavg(&load, 1);
   fmt::print("{} cores, load average {:.1f}; times in ms\n", sysconf(_SC_NPROCESSORS_ONLN), load);
-  fmt::print("{:<17}{:>10}{:>6}{:>8}{:>7}{:>8}{:>8}{:>11}{:>10}{:>9}\n", "scene", "logic p99", "busy", "frame", "worst",
-             "thread", "process", "triangles", "change s", "peak MB");
+  fmt::print("{:<17}{:>10}{:>6}{:>8}{:>7}{:>8}{:>8}{:>11}{:>10}{:>9}\n", "scene", "logic p99", "busy",
+             "frame", "worst", "thread", "process", "triangles", "change s", "peak MB");
   bool measured = true;
   for (const Row& row : kRows) {
     if (wanted(row.scene))

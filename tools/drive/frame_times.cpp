@@ -49,8 +49,9 @@ std::optional<FrameCost> TimeFrame(Player& player) {
   });
   if (!drawing_ms) return std::nullopt;
   const double frame_ms = wall.Milliseconds(), thread_ms = thread.Milliseconds();
-  return FrameCost{frame_ms - *drawing_ms, frame_ms, thread_ms - drawing_busy_ms, thread_ms, process.Milliseconds(),
-                   renderer.TriangleCount()};
+  return FrameCost{frame_ms - *drawing_ms,      frame_ms,
+                   thread_ms - drawing_busy_ms, thread_ms,
+                   process.Milliseconds(),      renderer.TriangleCount()};
 }
 
 FrameTimes Summarise(std::span<const FrameCost> frames) {
