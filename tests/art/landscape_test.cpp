@@ -36,7 +36,7 @@ TEST(LandscapeTest, EveryPlantAndPropIsWholeAndOfUnitSize) {
 TEST(LandscapeTest, EachDryLandStartsOnOpenGroundWithGrassAndShallowWaterNearby) {
   for (const Region region : {Region::kValley, Region::kCanyon, Region::kIsland}) {
     SCOPED_TRACE(static_cast<int>(region));
-    const RegionMap& map = MapOf(region);
+    const RegionMap map = MapOf(region);
     const Land& land = *map.land;
     const Vec3 start = land.GroundAt(map.start);
     EXPECT_GT(start.y, *land.water_level + 1);

@@ -1,5 +1,8 @@
 #include "art/landscape/lands.h"
 
+#include <array>
+#include <mutex>
+
 #include "art/landscape/noise.h"
 #include "art/landscape/volcano.h"
 
@@ -260,22 +263,22 @@ RegionMap Island() {
   return {GrowLand(recipe), kStart, kVolcano, kFoot, kPeak};
 }
 
-template <RegionMap (*kGrow)()>
-const RegionMap& Once() {
-  static const RegionMap map = kGrow();
-  return map;
-}
-
 }  // namespace
 
-const RegionMap& MapOf(Region region) {
-  constexpr std::array kMaps = {Once<Valley>, Once<Canyon>, Once<Sea>,
-                                Once<Island>};  // in the order of Region
-  return kMaps[static_cast<size_t>(region)]();
+RegionMap MapOf(Region region) {
+  constexpr std::array kGrowers = {Valley, Canyon, Sea, Island};  // in the order of Region
+  static std::mutex mutex;
+  static std::optional<std::pair<Region, RegionMap>> latest;
+  const std::scoped_lock lock(mutex);
+  if (!latest || latest->first != region) {
+    latest.reset();  // first, so that the new land can have the old one's memory
+    latest.emplace(region, kGrowers[static_cast<size_t>(region)]());
+  }
+  return latest->second;
 }
 
 void ShowRegion(Object& parent, Region region) {
-  const RegionMap& map = MapOf(region);
+  const RegionMap map = MapOf(region);
   ShowLand(parent, map.land);
   if (map.volcano) AddVolcano(parent, {map.volcano->x, map.volcano_foot, map.volcano->y}, map.volcano_height);
 }

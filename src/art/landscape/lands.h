@@ -21,8 +21,8 @@ struct RegionMap {
   float volcano_height = 0;
 };
 
-// Grown on first use and then shared. Any thread may ask.
-const RegionMap& MapOf(Region region);
+// Slow to grow and large, so the latest one is kept, and only that. Any thread may ask.
+RegionMap MapOf(Region region);
 
 // ShowLand, and the volcano where there is one.
 void ShowRegion(platform::Object& parent, Region region);

@@ -86,7 +86,7 @@ Camera& AddCamera(const art::Land& land) {
 }  // namespace
 
 WalkStage BuildWalkStage(art::Region region, const std::string& music) {
-  const art::RegionMap& map = art::MapOf(region);
+  const art::RegionMap map = art::MapOf(region);
   const Rect bounds = region == art::Region::kIsland ? Rect{Vec2(80), Vec2(720)} : Rect{Vec2(80), Vec2(1968)};
   Object& land = NewObject("Land");
   art::ShowRegion(land, region);

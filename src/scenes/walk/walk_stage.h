@@ -11,7 +11,7 @@ namespace scenes {
 // What every scene of the walk world stands on.
 struct WalkStage {
   art::Region region;
-  const art::RegionMap& map;
+  art::RegionMap map;
   platform::Object& scenery;
   platform::Camera& camera;
   platform::Rect bounds;  // the world x and z between its walls
