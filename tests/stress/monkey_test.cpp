@@ -136,7 +136,12 @@ class Monkey : public testing_support::PlayTest, public testing::WithParamInterf
     const float start = Time::RealNow();
     if (random_.Chance(0.05f)) Disturb();
     if (scene == "OutDoor" && random_.Chance(0.02f)) Service<Microphone>().Feed(speech_);
-    drive::Monkey(*player_, random_, kFrameSeconds);
+    // One of the monkey's longer moves would outlast the loader that follows.
+    if (scene == "Start") {
+      player_->Tap(Service<Screen>().Size() * random_.Value());
+    } else {
+      drive::Monkey(*player_, random_, kFrameSeconds);
+    }
     seconds_in_[scene] += Time::RealNow() - start;
     if (player_->HasQuit()) return;
 
