@@ -17,7 +17,8 @@ class EngineCore;
 class QuorvexEngine {
  public:
   // Creates the folder if need be, and completes or undoes what the last run left unfinished. Any failure,
-  // such as a folder that another engine holds, raises CREATE_DB_FOLDER_FAILED with the cause inside.
+  // such as a folder that another engine still holds after a second, raises CREATE_DB_FOLDER_FAILED with the
+  // cause inside.
   explicit QuorvexEngine(QuorvexConfiguration configuration);
   explicit QuorvexEngine(std::string QuorvexDataFolderName);
   QuorvexEngine(const QuorvexEngine&) = delete;

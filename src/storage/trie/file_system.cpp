@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -52,9 +54,7 @@ class PosixFile final : public IFile {
   PosixFile(const std::string& path, FileAccess access)
       : path_(path), fd_(path, access == FileAccess::kExclusive ? O_RDWR | O_CREAT : O_RDONLY) {
     // Unlike a record lock, this one also keeps out a second opener within the process.
-    if (access == FileAccess::kExclusive) {
-      Checked("lock", path_, [&] { return ::flock(fd_, LOCK_EX | LOCK_NB); });
-    }
+    if (access == FileAccess::kExclusive) Lock();
     struct stat status;
     Checked("stat", path_, [&] { return ::fstat(fd_, &status); });
     length_ = status.st_size;
@@ -113,6 +113,18 @@ class PosixFile final : public IFile {
   }
 
  private:
+  // A process that was just killed can keep its locks for some milliseconds after it has been reaped, so a
+  // held lock is waited for a moment before it counts as another opener's.
+  void Lock() {
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    for (;;) {
+      if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
+      if (errno == EINTR) continue;
+      if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() > give_up) Fail("lock", path_);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
+
   void Unmap() {
     if (mapping_) ::munmap(mapping_, mapping_size_);
     mapping_ = nullptr;

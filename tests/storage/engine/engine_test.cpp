@@ -45,6 +45,21 @@ TEST(Engine, HoldsARealFolderUntilDisposed) {
   EXPECT_THAT(KeysIn(second.GetTransaction(), "t"), ElementsAre(1));
 }
 
+// A killed process can hold its locks a little after it is gone; an opener that comes then must not fail.
+TEST(Engine, WaitsAMomentForAFolderThatIsLetGo) {
+  const ScratchFolder scratch;
+  auto first = std::make_unique<QuorvexEngine>(scratch / "db");
+  {
+    Transaction t = first->GetTransaction();
+    t.Insert("t", 1, 1);
+    t.Commit();
+  }
+  auto second = InBackground([&] { return std::make_unique<QuorvexEngine>(scratch / "db"); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  first.reset();
+  EXPECT_THAT(KeysIn(second.get()->GetTransaction(), "t"), ElementsAre(1));
+}
+
 TEST(Engine, InMemoryTouchesNoFiles) {
   const auto files = std::make_shared<SimulatedFiles>();
   files->SetContent("db/10000001", Text("somebody else's"));
