@@ -43,6 +43,22 @@ void OnClick(platform::Button& button, C& component, void (C::*handler)()) {
   button.clicked.Subscribe(component, [&component, handler] { (component.*handler)(); });
 }
 
+// Where a game keeps the counters that it writes to. One that a panel leaves out is kept as empty.
+struct Counters {
+  platform::Handle<platform::Label>& score;
+  platform::Handle<platform::Label>& coins;
+  platform::Handle<platform::Label>& best;
+};
+
+// Hands the HUD's counters to a game, and has the button "Exit" call `exit` on `component`.
+template <class C>
+void Wire(const Hud& hud, Counters counters, C& component, void (C::*exit)()) {
+  counters.score = hud.score;
+  counters.coins = hud.coins;
+  counters.best = hud.best;
+  OnClick(hud.exit, component, exit);
+}
+
 // Words that swell, rise from a pixel of the screen and fade, such as "+10".
 void FloatText(platform::Object& canvas, platform::Vec2 screen_point, std::string text,
                platform::Color color = platform::palette::kYellow);

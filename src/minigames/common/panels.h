@@ -1,7 +1,7 @@
 #pragma once
 
 // The panels that the games share. Each starts inactive and bounces in, also at time scale 0, when its
-// `root` is activated. The buttons do nothing until they are wired: see OnClick.
+// `root` is activated. The buttons do nothing until they are wired: see Wire and OnClick.
 
 #include "minigames/common/hud.h"
 
@@ -43,6 +43,28 @@ struct ResultPanel {
 
 // "Result", under confetti, with the buttons "Again" and "Leave".
 ResultPanel AddResultPanel(platform::Object& canvas, platform::Sprite score_icon = platform::Icon("star"));
+
+// Hands the panel to a game, which keeps it in `root`, and has its buttons call `yes` and `no` on
+// `component`.
+template <class C>
+void Wire(const Question& question, platform::Handle<platform::Object>& root, C& component, void (C::*yes)(),
+          void (C::*no)()) {
+  root = question.root;
+  OnClick(question.yes, component, yes);
+  OnClick(question.no, component, no);
+}
+
+// The same for a result panel and its counters, whose buttons "Again" and "Leave" call `again` and `leave`.
+template <class C>
+void Wire(const ResultPanel& result, platform::Handle<platform::Object>& root, Counters counters,
+          C& component, void (C::*again)(), void (C::*leave)()) {
+  root = result.root;
+  counters.score = result.score;
+  counters.coins = result.coins;
+  counters.best = result.best;
+  OnClick(result.again, component, again);
+  OnClick(result.leave, component, leave);
+}
 
 // The big round button "Play", which throbs.
 platform::Button& AddPlayButton(platform::Object& parent, const platform::Place& place);

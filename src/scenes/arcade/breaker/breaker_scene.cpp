@@ -76,28 +76,19 @@ void AddHint(Object& canvas, GameBreakManager& game, Paddle& paddle) {
 void AddScreens(Object& canvas, GameBreakManager& game) {
   const Hud hud = AddHud(canvas);
   game._objmain = hud.root;
-  game.label_score = hud.score;
-  game.label_coin = hud.coins;
-  game.label_best_score = hud.best;
-  OnClick(hud.exit, game, &GameBreakManager::ButtonIsExitGame);
+  Wire(hud, {game.label_score, game.label_coin, game.label_best_score}, game,
+       &GameBreakManager::ButtonIsExitGame);
   Label& prompt =
       theme::Headline(hud.root, "Prompt", Place::Sized(800, 130, {0, -120}), game.GameNotStartedText);
   game.state_changed.Subscribe(
       prompt, [&prompt](GameState state) { prompt.object().SetActive(state == GameState::NotStarted); });
 
-  const Question question = AddExitQuestion(canvas);
-  game._objissure = question.root;
-  OnClick(question.yes, game, &GameBreakManager::ButtonYes);
-  OnClick(question.no, game, &GameBreakManager::ButtonNo);
-
+  Wire(AddExitQuestion(canvas), game._objissure, game, &GameBreakManager::ButtonYes,
+       &GameBreakManager::ButtonNo);
   const ResultPanel result = games::AddGameResult(canvas, kHero, 0, "");
-  game._objresult = result.root;
+  Wire(result, game._objresult, {game.win_you_score, game.win_you_coin, game.win_best_score}, game,
+       &GameBreakManager::Restart, &GameBreakManager::BackTOSelectGameScene);
   game.FeedbackText = result.title;
-  game.win_you_score = result.score;
-  game.win_you_coin = result.coins;
-  game.win_best_score = result.best;
-  OnClick(result.again, game, &GameBreakManager::Restart);
-  OnClick(result.leave, game, &GameBreakManager::BackTOSelectGameScene);
 }
 
 void Build() {

@@ -73,10 +73,8 @@ void AddTutorial(Object& canvas) {
 void AddOffer(Object& canvas, GUIManager& gui) {
   gui.adsPanel = AddScreen(canvas, "Offer");
   const Question offer = AddContinueOffer(gui.adsPanel->object());
-  gui.adsPanel->content = offer.root;
   DroviaAdsShow& buttons = gui.adsPanel->object().Add<DroviaAdsShow>();
-  OnClick(offer.yes, buttons, &DroviaAdsShow::OnShowAds);
-  OnClick(offer.no, buttons, &DroviaAdsShow::OnCancelAds);
+  Wire(offer, gui.adsPanel->content, buttons, &DroviaAdsShow::OnShowAds, &DroviaAdsShow::OnCancelAds);
   offer.yes.object().Add<NeedsAd>();
 }
 
@@ -96,18 +94,13 @@ void AddEnd(Object& canvas, GUIManager& gui) {
   gui.gameOverPanel = AddScreen(canvas, "End");
   const ResultPanel result =
       games::AddGameResult(gui.gameOverPanel->object(), kPilot, 0, "win", Icon("rocket"));
-  gui.gameOverPanel->content = result.root;
-  gui.current_score = result.score;
-  gui.best_score = result.best;
-  gui.current_coin = result.coins;
+  ButtonLoadScene& loader = gui.object().Add<ButtonLoadScene>();
+  Wire(result, gui.gameOverPanel->content, {gui.current_score, gui.current_coin, gui.best_score}, loader,
+       &ButtonLoadScene::Restart, &ButtonLoadScene::LoadScene);
   result.score.object().Parent()->SetName("CurrentScore");
   result.best.object().Parent()->SetName("BestScore");
   result.coins.object().Parent()->SetName("CurrentCoin");
   gui.won.Subscribe(result.title, [&title = result.title] { title.SetText("The moon!"); });
-
-  ButtonLoadScene& loader = gui.object().Add<ButtonLoadScene>();
-  OnClick(result.again, loader, &ButtonLoadScene::Restart);
-  OnClick(result.leave, loader, &ButtonLoadScene::LoadScene);
 
   // The shop opens from here, since another run begins with an empty wallet.
   UIScreenDisplay& shop = AddShop(canvas);

@@ -140,10 +140,8 @@ void AddRunningPanels(QelvGameController& game, Object& canvas) {
 
   const Hud hud = AddHud(canvas, {.banner = anchor::kTop});
   game.gameCanvas = hud.root;
-  game.label_score = hud.score;
-  game.label_coin = hud.coins;
-  game.label_bestscore = hud.best;
-  OnClick(hud.exit, game, &QelvGameController::ButtonIsExitGame);
+  Wire(hud, {game.label_score, game.label_coin, game.label_bestscore}, game,
+       &QelvGameController::ButtonIsExitGame);
 }
 
 void AddStartPrompt(QelvGameController& game, Object& canvas) {
@@ -163,24 +161,14 @@ void AddStartPrompt(QelvGameController& game, Object& canvas) {
 }
 
 void AddEndPanels(QelvGameController& game, Object& canvas) {
-  const Question exit = AddExitQuestion(canvas);
-  game.gameisexitCanvas = exit.root;
-  OnClick(exit.yes, game, &QelvGameController::ButtonYes);
-  OnClick(exit.no, game, &QelvGameController::ButtonNo);
-
+  Wire(AddExitQuestion(canvas), game.gameisexitCanvas, game, &QelvGameController::ButtonYes,
+       &QelvGameController::ButtonNo);
   const ResultPanel result = games::AddGameResult(canvas, kDriverLook, 0, {});
-  game.gameresultCanvas = result.root;
-  game.youscore = result.score;
-  game.youcoin = result.coins;
-  game.youbestcoin = result.best;
-  OnClick(result.again, game, &QelvGameController::GameMainRestart);
-  OnClick(result.leave, game, &QelvGameController::BackTOSelectGameScene);
-
+  Wire(result, game.gameresultCanvas, {game.youscore, game.youcoin, game.youbestcoin}, game,
+       &QelvGameController::GameMainRestart, &QelvGameController::BackTOSelectGameScene);
   // It opens over the result, so that the back key still leaves the game.
-  const Question offer = AddContinueOffer(canvas);
-  game.adsCanvase = offer.root;
-  OnClick(offer.yes, game, &QelvGameController::ShowRewardedAd);
-  OnClick(offer.no, game, &QelvGameController::VedioAdsClose);
+  Wire(AddContinueOffer(canvas), game.adsCanvase, game, &QelvGameController::ShowRewardedAd,
+       &QelvGameController::VedioAdsClose);
 
   Button& go_on =
       theme::IconButton(result.buttons, "Continue", theme::kLarge, Icon("heart"), palette::kPurple, "Go on");

@@ -91,10 +91,7 @@ void AddBoardHud(UIEvents& screen, Object& canvas, BoardStage& stage) {
   GameManager& game = *screen._manager;
   const Hud hud = AddHud(canvas, {.score_icon = Icon("trophy")});
   stage.hud = hud.root.Get<Widget>();
-  game.cup1 = hud.score;
-  game.coin = hud.coins;
-  game.cup2_best = hud.best;
-  OnClick(hud.exit, screen, &UIEvents::ButtonIsExitGame);
+  Wire(hud, {game.cup1, game.coin, game.cup2_best}, screen, &UIEvents::ButtonIsExitGame);
 
   game.progress = AddHudBar(hud, "Countdown", Icon("clock"));
   game.currentlevel = AddBarText(*game.progress, "Level");
@@ -111,17 +108,10 @@ void AddBoardHud(UIEvents& screen, Object& canvas, BoardStage& stage) {
 void AddPanels(UIEvents& screen, Object& canvas) {
   GameManager& game = *screen._manager;
   const ResultPanel result = AddGameResult(canvas, kBuddy, kBuddySkin, "win", Icon("trophy"));
-  screen._obj_result = game.over_obj = result.root;
-  game.cup1_over = result.score;
-  game.coin_over = result.coins;
-  game.cup2_over = result.best;
-  OnClick(result.again, screen, &UIEvents::LoadGameScene);
-  OnClick(result.leave, screen, &UIEvents::BackTOSelectGameScene);
-
-  const Question question = AddExitQuestion(canvas);
-  screen._obj_isexit = question.root;
-  OnClick(question.yes, screen, &UIEvents::ButtonYes);
-  OnClick(question.no, screen, &UIEvents::ButtonNo);
+  Wire(result, game.over_obj, {game.cup1_over, game.coin_over, game.cup2_over}, screen,
+       &UIEvents::LoadGameScene, &UIEvents::BackTOSelectGameScene);
+  screen._obj_result = result.root;
+  Wire(AddExitQuestion(canvas), screen._obj_isexit, screen, &UIEvents::ButtonYes, &UIEvents::ButtonNo);
 }
 
 void Build() {

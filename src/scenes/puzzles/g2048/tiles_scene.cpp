@@ -63,24 +63,12 @@ void AddInterface(Game& game, BoardStage& stage) {
   Object& canvas = NewCanvas();
   const Hud hud = AddHud(canvas);
   stage.hud = hud.root.Get<Widget>();
-  game._text_Score = hud.score;
-  game._text_coin = hud.coins;
-  game._text_Best = hud.best;
-  OnClick(hud.exit, game, &Game::ButtonIsExitGame);
+  Wire(hud, {game._text_Score, game._text_coin, game._text_Best}, game, &Game::ButtonIsExitGame);
   AddHandHint(canvas, [&game] { return SuggestedSwipe(game); }).idle_seconds = 6;
-
-  const ResultPanel result = AddGameResult(canvas, kBuddy);
-  game.Game_Over = result.root;
-  game._text_over_score = result.score;
-  game._text_over_coin = result.coins;
-  game._text_over_bestscore = result.best;
-  OnClick(result.again, game, &Game::RestartGame);
-  OnClick(result.leave, game, &Game::ExitGame);
-
-  const Question question = AddExitQuestion(canvas);
-  game.Game_IsExit = question.root;
-  OnClick(question.yes, game, &Game::ButtonYes);
-  OnClick(question.no, game, &Game::ButtonNo);
+  Wire(AddGameResult(canvas, kBuddy), game.Game_Over,
+       {game._text_over_score, game._text_over_coin, game._text_over_bestscore}, game, &Game::RestartGame,
+       &Game::ExitGame);
+  Wire(AddExitQuestion(canvas), game.Game_IsExit, game, &Game::ButtonYes, &Game::ButtonNo);
 }
 
 void Build() {

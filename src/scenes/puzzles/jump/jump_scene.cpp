@@ -109,19 +109,10 @@ UIManager& AddInterface(GameJumpManager& game) {
 
   const Hud hud = AddHud(canvas, {.banner = anchor::kTop});
   ui.panelmain = hud.root.SetActive(false);
-  ui.score = hud.score;
-  ui.gold = hud.coins;
-  ui.bestScore = hud.best;
-  OnClick(hud.exit, ui, &UIManager::GameMainClose);
+  Wire(hud, {ui.score, ui.gold, ui.bestScore}, ui, &UIManager::GameMainClose);
   AddHandHint(canvas, [&game] { return SuggestedTap(game); }).idle_seconds = 1;
-
-  const ResultPanel result = AddGameResult(canvas, kHopperLook);
-  ui.panelgameover = result.root;
-  ui.youscore = result.score;
-  ui.youcoin = result.coins;
-  ui.youbestscore = result.best;
-  OnClick(result.again, ui, &UIManager::GameMainRestart);
-  OnClick(result.leave, ui, &UIManager::BackTOSelectGameScene);
+  Wire(AddGameResult(canvas, kHopperLook), ui.panelgameover, {ui.youscore, ui.youcoin, ui.youbestscore}, ui,
+       &UIManager::GameMainRestart, &UIManager::BackTOSelectGameScene);
   return ui;
 }
 

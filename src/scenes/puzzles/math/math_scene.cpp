@@ -130,21 +130,13 @@ std::vector<Vec2> SuggestedTap(const Game& game) {
 
 void AddPanels(Game& game, Object& canvas) {
   const ResultPanel result = AddGameResult(canvas, kBuddy, 0, "");
-  game.failWindow = result.root;
-  game.ResultScoreValue = result.score;
-  game.ResultCoinValue = result.coins;
-  game.ResultHigthScoreValue = result.best;
+  Wire(result, game.failWindow, {game.ResultScoreValue, game.ResultCoinValue, game.ResultHigthScoreValue},
+       game, &Game::StartPlay, &Game::BackTOSelectGameScene);
   Button& menu =
       theme::IconButton(result.buttons, "Menu", theme::kLarge, Icon("menu"), palette::kBlue, "Menu");
   menu.object().SetSiblingIndex(1);
   OnClick(menu, game, &Game::gotoMenu);
-  OnClick(result.again, game, &Game::StartPlay);
-  OnClick(result.leave, game, &Game::BackTOSelectGameScene);
-
-  const Question question = AddExitQuestion(canvas);
-  game.isexitWindow = question.root;
-  OnClick(question.yes, game, &Game::ButtonYes);
-  OnClick(question.no, game, &Game::ButtonNo);
+  Wire(AddExitQuestion(canvas), game.isexitWindow, game, &Game::ButtonYes, &Game::ButtonNo);
 }
 
 void Build() {
@@ -167,11 +159,8 @@ void Build() {
   Object& canvas = NewCanvas("Canvas", 1);
   const Hud hud = AddHud(canvas);
   stage.hud = hud.root.Get<Widget>();
-  game.scoreValue = hud.score;
-  game.coinValue = hud.coins;
-  game.bestScoreValue = hud.best;
+  Wire(hud, {game.scoreValue, game.coinValue, game.bestScoreValue}, game, &Game::ButtonIsExitGame);
   game.slider = AddHudBar(hud, "Time", Icon("clock"));
-  OnClick(hud.exit, game, &Game::ButtonIsExitGame);
   AddHandHint(canvas, [&game] { return SuggestedTap(game); }).idle_seconds = 2.5f;
   AddPanels(game, canvas);
   AddReactions(game, *stage.buddy, board, canvas);

@@ -95,31 +95,15 @@ void AddInterface(Game& game, BoardStage& stage) {
   const Hud hud = AddHud(canvas, {.banner = anchor::kTop});
   stage.hud = hud.root.Get<Widget>();
   game.Panel_Main = hud.root;
-  game.label_socre = hud.score;
-  game.label_coin = hud.coins;
-  game.label_bestscore = hud.best;
+  Wire(hud, {game.label_socre, game.label_coin, game.label_bestscore}, game, &Game::GamePause);
   game.slider_step = AddHudBar(hud, "Steps", Icon("heart"));
   game.label_step = AddBarText(*game.slider_step, "StepsLeft");
-  OnClick(hud.exit, game, &Game::GamePause);
   AddHandHint(canvas, [&game] { return SuggestedTap(game); }).idle_seconds = 6;
-
-  const Question question = AddExitQuestion(canvas);
-  game.Panel_Pause = question.root;
-  OnClick(question.yes, game, &Game::ButtonYes);
-  OnClick(question.no, game, &Game::ButtonNo);
-
-  const Question offer = AddContinueOffer(canvas);
-  game.Panel_Ads = offer.root;
-  OnClick(offer.yes, game, &Game::ShowRewardedAd);
-  OnClick(offer.no, game, &Game::CloseGameAds);
-
-  const ResultPanel result = AddGameResult(canvas, kBuddy);
-  game.Panel_Over = result.root;
-  game.label_youscore = result.score;
-  game.label_youcoin = result.coins;
-  game.label_youbestscore = result.best;
-  OnClick(result.again, game, &Game::RestartGame);
-  OnClick(result.leave, game, &Game::BackTOSelectGameScene);
+  Wire(AddExitQuestion(canvas), game.Panel_Pause, game, &Game::ButtonYes, &Game::ButtonNo);
+  Wire(AddContinueOffer(canvas), game.Panel_Ads, game, &Game::ShowRewardedAd, &Game::CloseGameAds);
+  Wire(AddGameResult(canvas, kBuddy), game.Panel_Over,
+       {game.label_youscore, game.label_youcoin, game.label_youbestscore}, game, &Game::RestartGame,
+       &Game::BackTOSelectGameScene);
 }
 
 void Build() {

@@ -171,13 +171,8 @@ void AddPanels(GameManager& game, Object& canvas) {
   OnClick(pause.restart, game, &GameManager::Restart);
   OnClick(pause.leave, game, &GameManager::Exit);
 
-  const ResultPanel result = AddGameResult(canvas, kMother, kMotherSkin);
-  game.PanelResult = result.root;
-  game.ScoreText = result.score;
-  game.CoinText = result.coins;
-  game.HighScoreText = result.best;
-  OnClick(result.again, game, &GameManager::Restart);
-  OnClick(result.leave, game, &GameManager::Exit);
+  Wire(AddGameResult(canvas, kMother, kMotherSkin), game.PanelResult,
+       {game.ScoreText, game.CoinText, game.HighScoreText}, game, &GameManager::Restart, &GameManager::Exit);
 }
 
 void Build() {
