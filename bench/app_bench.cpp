@@ -3,7 +3,6 @@
 //   app-bench [FRAMES] [ROW...]    a row is a scene, "crowd", "launch" or "memory"; all if none is named
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 
 #include <fmt/format.h>
@@ -13,11 +12,11 @@
 
 #include "drive/frame_times.h"
 #include "platform/core.h"
-#include "platform/device/files.h"
 #include "platform/device/log.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/inspect.h"
+#include "support/temp_folder.h"
 #include "world/creature.h"
 #include "world/manager.h"
 
@@ -222,8 +221,7 @@ void MeasureSceneChanges(Player& player) {
 
 // In a process and a data folder of its own, so that no measurement finds another's caches warm.
 bool InFreshApp(std::string_view what, const std::function<void(Player&)>& measure) {
-  std::string folder = std::filesystem::temp_directory_path() / "app-bench-XXXXXX";
-  if (!mkdtemp(folder.data())) return false;
+  const testing_support::TempFolder folder;
   std::fflush(stdout);
   const pid_t child = fork();
   if (child == 0) {
@@ -234,7 +232,7 @@ bool InFreshApp(std::string_view what, const std::function<void(Player&)>& measu
     });
     try {
       // No seed in the options: a repeatable run would wait for its workers inside a frame.
-      Player player({.data_dir = folder, .assignments = {"ads=off"}});
+      Player player({.data_dir = folder.Path(), .assignments = {"ads=off"}});
       Rng() = Random();
       measure(player);
     } catch (const std::exception& error) {
@@ -245,7 +243,6 @@ bool InFreshApp(std::string_view what, const std::function<void(Player&)>& measu
   }
   int status = 1;
   if (child > 0) waitpid(child, &status, 0);
-  RemovePath(folder);
   return status == 0;
 }
 

@@ -111,9 +111,9 @@ VectorResults MeasureVectors(const Options& options) {
   std::vector<Vector> queries(kQueries);
   for (Vector& query : queries) query = source.Next();
 
-  const ScratchFolder folder(options.folder);
+  const TempFolder folder(options.folder);
   quorvex::QuorvexConfiguration configuration;
-  configuration.QuorvexDataFolderName = folder.path();
+  configuration.QuorvexDataFolderName = folder.Path();
   configuration.VectorLayerConfig.Dense = kDense;
   quorvex::QuorvexEngine engine(configuration);
   VectorResults results = {.insert = Time([&] { InsertVectors(engine, all); }), .queries = kQueries};
@@ -150,8 +150,8 @@ TextResults MeasureText(const Options& options) {
   std::vector<Seconds> indexing;
   std::vector<Seconds> searching;
   for (int round = 0; round < options.rounds; ++round) {
-    const ScratchFolder folder(options.folder);
-    quorvex::QuorvexEngine engine(folder.path());
+    const TempFolder folder(options.folder);
+    quorvex::QuorvexEngine engine(folder.Path());
     indexing.push_back(Time([&] {
       Transaction transaction = engine.GetTransaction();
       for (std::size_t i = 0; i < documents.size(); ++i) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <filesystem>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -44,18 +45,9 @@ std::int64_t PeakMemory(const std::function<void()>& work) {
   return std::int64_t{usage.ru_maxrss} * 1024;
 }
 
-ScratchFolder::ScratchFolder(const std::filesystem::path& parent) : path_(parent / "storage-bench-XXXXXX") {
-  if (!mkdtemp(path_.data())) throw std::runtime_error("cannot make a folder in " + parent.string());
-}
-
-ScratchFolder::~ScratchFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
-
-std::int64_t ScratchFolder::Bytes() const {
+std::int64_t FolderBytes(const std::string& folder) {
   std::int64_t bytes = 0;
-  for (const auto& file : std::filesystem::directory_iterator(path_)) bytes += file.file_size();
+  for (const auto& file : std::filesystem::directory_iterator(folder)) bytes += file.file_size();
   return bytes;
 }
 

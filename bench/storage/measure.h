@@ -1,11 +1,15 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "support/temp_folder.h"
+
 namespace storage_bench {
+
+using testing_support::TempFolder;
 
 struct Seconds {
   double wall = 0;
@@ -19,19 +23,7 @@ Seconds Median(std::vector<Seconds> rounds);
 // Runs `work` in a child process and gives the most memory, in bytes, that the child held.
 std::int64_t PeakMemory(const std::function<void()>& work);
 
-// A new, empty folder that is removed with all it holds.
-class ScratchFolder {
- public:
-  explicit ScratchFolder(const std::filesystem::path& parent);
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  ~ScratchFolder();
-
-  const std::string& path() const { return path_; }
-  std::int64_t Bytes() const;
-
- private:
-  std::string path_;
-};
+// The size of the files directly in `folder`.
+std::int64_t FolderBytes(const std::string& folder);
 
 }  // namespace storage_bench

@@ -40,18 +40,18 @@ std::map<std::string, Seconds> RunRound(std::size_t engine, const Options& optio
                                         std::int64_t& file_bytes) {
   std::map<std::string, Seconds> times;
   {
-    const ScratchFolder folder(options.folder);
-    const auto store = kEngines[engine](folder.path());
+    const TempFolder folder(options.folder);
+    const auto store = kEngines[engine](folder.Path());
     const std::vector<Key> keys = Shuffled(options.rows);
     times["load_random"] = Time([&] { store->LoadShuffled(keys); });
     ExpectRows(store->Scan(), options.rows);
   }
-  const ScratchFolder folder(options.folder);
-  const auto store = kEngines[engine](folder.path());
+  const TempFolder folder(options.folder);
+  const auto store = kEngines[engine](folder.Path());
   const std::vector<Key> keys = Ascending(options.rows);
   const std::vector<Key> drawn = Drawn(std::max(options.rows, kUpdates), options.rows);
   times["load"] = Time([&] { store->Load(keys); });
-  file_bytes = folder.Bytes();
+  file_bytes = FolderBytes(folder.Path());
   times["get"] = Time([&] { store->Get(Keys(drawn).first(options.rows)); });
   times["scan"] = Time([&] { ExpectRows(store->Scan(), options.rows); });
   times["commit"] = Time([&] {
@@ -62,8 +62,8 @@ std::map<std::string, Seconds> RunRound(std::size_t engine, const Options& optio
 }
 
 double TimeOneRead(std::size_t engine, std::size_t rows, const Options& options) {
-  const ScratchFolder folder(options.folder);
-  const auto store = kEngines[engine](folder.path());
+  const TempFolder folder(options.folder);
+  const auto store = kEngines[engine](folder.Path());
   store->Load(Ascending(rows));
   const std::vector<Key> drawn = Drawn(kGrowthReads, rows);
   std::vector<Seconds> rounds(options.rounds);
@@ -76,8 +76,8 @@ double TimeOneRead(std::size_t engine, std::size_t rows, const Options& options)
 ForEachEngine<std::int64_t> MeasureLoadMemory(const Options& options) {
   ForEachEngine<std::int64_t> peaks;
   for (std::size_t engine = 0; engine < kEngines.size(); ++engine) {
-    const ScratchFolder folder(options.folder);
-    peaks[engine] = PeakMemory([&] { kEngines[engine](folder.path())->Load(Ascending(options.rows)); });
+    const TempFolder folder(options.folder);
+    peaks[engine] = PeakMemory([&] { kEngines[engine](folder.Path())->Load(Ascending(options.rows)); });
   }
   return peaks;
 }

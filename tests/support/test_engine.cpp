@@ -1,11 +1,8 @@
 #include "support/test_engine.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <mutex>
 #include <thread>
 
-#include "platform/device/files.h"
 #include "platform/device/translations.h"
 #include "platform/input/input.h"
 #include "platform/scene/worker.h"
@@ -13,12 +10,6 @@
 namespace testing_support {
 
 using namespace platform;
-
-TempFolder::TempFolder() : path_(std::filesystem::temp_directory_path() / "dino-test-XXXXXX") {
-  if (!mkdtemp(path_.data())) throw std::runtime_error("could not make " + path_);
-}
-
-TempFolder::~TempFolder() { RemovePath(path_); }
 
 struct LogRecorder::Lines {
   std::mutex mutex;

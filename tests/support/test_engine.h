@@ -6,21 +6,9 @@
 #include <vector>
 
 #include "platform/core.h"
+#include "support/temp_folder.h"
 
 namespace testing_support {
-
-// A fresh folder that is removed with this object.
-class TempFolder {
- public:
-  TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  ~TempFolder();
-
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string path_;
-};
 
 // Keeps the lines that are logged while it lives.
 class LogRecorder {

@@ -42,10 +42,6 @@ class Animator : public Component {
   // The same for one name.
   void OnEvent(std::string name, const Tracked& owner, std::function<void()> call);
 
-  // Makes it rewrite `root_bone` and all below it even where no clip has a track, with their present pose as
-  // the rest pose. Needed when code bends bones that some clips leave out.
-  void IncludeSkeleton(Object& root_bone) { pose_.IncludeTree(root_bone); }
-
   // See Parameters.
   int GetInt(std::string_view name) const { return parameters_.GetInt(name); }
   float GetFloat(std::string_view name) const { return parameters_.GetFloat(name); }

@@ -12,11 +12,6 @@ Object* Locate(Object& root, const std::string& name) {
 
 }  // namespace
 
-void PoseWriter::IncludeTree(Object& bone) {
-  BindBone(bone, true, true, true);
-  for (Object* child : bone.Children()) IncludeTree(*child);
-}
-
 void PoseWriter::Write(Object& root, const StateMachine& machine) {
   const Binding& current = Bind(root, machine.Current().PlayedClip());
   const Binding* next = machine.Next() ? &Bind(root, machine.Next()->PlayedClip()) : nullptr;

@@ -13,9 +13,6 @@ namespace platform {
 // value is the one it had when it was first driven.
 class PoseWriter {
  public:
-  // From now on, writes the whole pose of `bone` and its descendants.
-  void IncludeTree(Object& bone);
-
   void Write(Object& root, const StateMachine& machine);
 
  private:

@@ -1,14 +1,6 @@
 #include "platform/animation/property.h"
 
-#include "platform/render/mesh_view.h"
-
 namespace platform {
-
-Property BlendShapeWeight(int index) {
-  return PropertyOf<MeshView>(
-      "blend shape " + std::to_string(index), [index](MeshView& view) { return view.BlendWeight(index); },
-      [index](MeshView& view, float weight) { view.SetBlendWeight(index, weight); });
-}
 
 Property ActiveSwitch() {
   return {"active", [](Object& target) -> Property::Access {

@@ -46,9 +46,6 @@ Property PropertyOf(std::string name, float C::*field) {
       [field](C& component, float value) { component.*field = value; });
 }
 
-// The weight, from 0 to 100, of one blend shape of the object's skinned mesh.
-Property BlendShapeWeight(int index);
-
 // Whether the object is switched on: it is while the number is above a half.
 Property ActiveSwitch();
 

@@ -132,11 +132,6 @@ Quat Lerp(Quat a, Quat b, float t) {
 
 Quat Slerp(Quat a, Quat b, float t) { return glm::normalize(glm::slerp(a, b, Clamp01(t))); }
 
-Quat RotateTowards(Quat current, Quat target, float max_degrees) {
-  const float angle = Angle(current, target);
-  return angle <= max_degrees || angle == 0 ? target : Slerp(current, target, max_degrees / angle);
-}
-
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale) {
   const glm::mat3 axes = glm::mat3_cast(rotation);
   return {Vec4(axes[0] * scale.x, 0), Vec4(axes[1] * scale.y, 0), Vec4(axes[2] * scale.z, 0),

@@ -93,7 +93,6 @@ float Angle(Quat a, Quat b);
 // Both take the shorter way and clamp `t`. Lerp is the cheaper, normalised blend.
 Quat Lerp(Quat a, Quat b, float t);
 Quat Slerp(Quat a, Quat b, float t);
-Quat RotateTowards(Quat current, Quat target, float max_degrees);
 
 // Scales, then rotates, then moves.
 Mat4 Compose(Vec3 position, Quat rotation = kNoRotation, Vec3 scale = Vec3(1));

@@ -74,12 +74,6 @@ void Body::SetVelocity(Vec3 velocity) {
   if (velocity != Vec3(0)) Wake();
 }
 
-void Body::SetSpin(Vec3 spin) {
-  if (kinematic_ || !IsFinite(spin)) return;
-  spin_ = spin;
-  if (spin != Vec3(0)) Wake();
-}
-
 void Body::AddForce(Vec3 force, Push push) { Queue(force_, force, push); }
 void Body::AddTorque(Vec3 torque, Push push) { Queue(torque_, torque, push); }
 void Body::AddRelativeTorque(Vec3 torque, Push push) { AddTorque(Rotation() * torque, push); }

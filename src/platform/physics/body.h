@@ -62,7 +62,6 @@ class Body : public Component {
   void SetVelocity(Vec3 velocity);
   // Radians a second about the world axes.
   Vec3 Spin() const { return spin_; }
-  void SetSpin(Vec3 spin);
 
   // Pushes add up until the next step and act in that step alone. They wake the body.
   void AddForce(Vec3 force, Push push = Push::kForce);

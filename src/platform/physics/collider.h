@@ -94,7 +94,6 @@ class SphereCollider : public Collider {
  public:
   explicit SphereCollider(float radius = 0.5f, Vec3 center = Vec3(0)) : radius_(radius), center_(center) {}
 
-  float Radius() const { return radius_; }
   void Resize(float radius, Vec3 center = Vec3(0));
 
  private:
@@ -111,7 +110,6 @@ class CapsuleCollider : public Collider {
   // Round the line between two points, such as a bone.
   CapsuleCollider(Vec3 from, Vec3 to, float radius) : from_(from), to_(to), radius_(radius) {}
 
-  float Radius() const { return radius_; }
   float Height() const { return glm::distance(from_, to_) + 2 * radius_; }
   Vec3 Center() const { return (from_ + to_) / 2.0f; }
   // Makes it upright.

@@ -30,10 +30,6 @@ void MeshView::SetBlendWeight(int index, float weight) {
   blend_weights_[index] = std::clamp(weight, 0.0f, kFullBlendWeight);
 }
 
-float MeshView::BlendWeight(int index) const {
-  return index >= 0 && index < std::ssize(blend_weights_) ? blend_weights_[index] : 0;
-}
-
 int MeshView::BlendShapeIndex(std::string_view name) const {
   if (!mesh) return -1;
   const std::vector<BlendShape>& shapes = mesh->Data().blend_shapes;

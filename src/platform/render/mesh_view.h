@@ -30,7 +30,6 @@ class MeshView : public View {
 
   // Blend shapes by their place in the mesh, from 0 (none) to 100 (full). An index it lacks is ignored.
   void SetBlendWeight(int index, float weight);
-  float BlendWeight(int index) const;
   // -1 when the mesh has no shape of that name.
   int BlendShapeIndex(std::string_view name) const;
 

@@ -113,11 +113,6 @@ void Object::Unlink() {
   if (parent_) std::erase(std::exchange(parent_, nullptr)->children_, this);
 }
 
-int Object::SiblingIndex() const {
-  return parent_ ? static_cast<int>(std::ranges::find(parent_->children_, this) - parent_->children_.begin())
-                 : 0;
-}
-
 void Object::SetSiblingIndex(int index) {
   if (!parent_) return;
   std::vector<Object*>& siblings = parent_->children_;

@@ -56,7 +56,6 @@ class Object final : public Tracked {
   enum class Keep { kWorldPose, kLocalPose };
   // Null makes it a root. It becomes the last child.
   Object& SetParent(Object* parent, Keep keep = Keep::kWorldPose);
-  int SiblingIndex() const;
   // Clamped to the siblings there are.
   void SetSiblingIndex(int index);
 

@@ -27,12 +27,9 @@ class Widget : public Component {
   void SetWidth(float width) { SetSize({width, Size().y}); }
   void SetHeight(float height) { SetSize({Size().x, height}); }
 
-  // The bottom left corner from `anchor_min`, and the top right corner from `anchor_max`. Setting one leaves
-  // the other where it is.
+  // The bottom left corner from `anchor_min`, and the top right corner from `anchor_max`.
   Vec2 OffsetMin() const { return AnchoredPosition() - size_delta * pivot; }
   Vec2 OffsetMax() const { return OffsetMin() + size_delta; }
-  void SetOffsetMin(Vec2 offset) { SetOffsets(offset, OffsetMax()); }
-  void SetOffsetMax(Vec2 offset) { SetOffsets(OffsetMin(), offset); }
   void SetOffsets(Vec2 min, Vec2 max);
 
   // In the widget's own units, with the pivot at the origin.

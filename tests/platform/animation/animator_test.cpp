@@ -110,7 +110,6 @@ TEST_F(AnimatorTest, EventsFireOnceForEachPassEvenAtTheVeryStartAndEnd) {
 
 TEST_F(AnimatorTest, RewritesWhatItDrivesAndNothingElse) {
   Lamp& lamp = figure_.Add<Lamp>();
-  Object& tail = figure_.AddChild("Tail");
   StateGraph graph;
   graph.State("Glow",
               Share(AnimationClip{
@@ -118,17 +117,12 @@ TEST_F(AnimatorTest, RewritesWhatItDrivesAndNothingElse) {
                   .properties = {{"", PropertyOf("glow", &Lamp::glow), Track<float>::Baked({0, 4, 0}, 1)}}}));
   graph.State("Rest");
   Animator& animator = Play(graph);
-  animator.IncludeSkeleton(tail);
-
-  tail.SetLocalRotation(Euler(0, 40, 0));
   arm_.SetLocalPosition({1, 2, 3});
   engine_.Frames(12);
-  EXPECT_EQ(tail.LocalRotation(), kNoRotation);
   EXPECT_EQ(arm_.LocalPosition(), Vec3(1, 2, 3));
   EXPECT_EQ(arm_.LocalScale(), Vec3(2));
   EXPECT_NEAR(lamp.glow, 3.2f, 1e-3f);
 
-  tail.DestroyNow();
   animator.Play("Rest");
   engine_.Frames(1);
   EXPECT_EQ(arm_.LocalScale(), Vec3(1));

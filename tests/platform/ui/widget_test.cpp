@@ -23,7 +23,7 @@ TEST_F(UiTest, AnchorsFollowTheScreenAndTheObjectsPose) {
   Widget& inner = AddWidget(corner.object(), "Inner", Place::Fill({20, 10, 40, 30}));
   ExpectRect(corner.ScreenRect(), {{430, 890}, {530, 940}});
   ExpectRect(inner.ScreenRect(), {{440, 895}, {510, 925}});
-  inner.SetOffsetMax({0, 0});
+  inner.SetOffsets(inner.OffsetMin(), {0, 0});
   ExpectRect(inner.ScreenRect(), {{440, 895}, {530, 940}});
 
   Service<Screen>().Resize(1920, 1080);

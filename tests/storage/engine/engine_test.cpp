@@ -26,7 +26,7 @@ TEST(TablePatterns, IntersectBothWays) {
 }
 
 TEST(Engine, HoldsARealFolderUntilDisposed) {
-  const ScratchFolder scratch;
+  const TempFolder scratch;
   QuorvexEngine first(scratch / "a/db");
   EXPECT_CODE(QuorvexEngine(scratch / "a/db"), CREATE_DB_FOLDER_FAILED);
 
@@ -182,7 +182,7 @@ TEST_F(Catalogue, RestoreMovesAnotherTableIn) {
 }
 
 TEST(Engine, BackupRestoresTheCatalogueAndItsTables) {
-  const ScratchFolder scratch;
+  const TempFolder scratch;
   {
     QuorvexConfiguration configuration;
     configuration.QuorvexDataFolderName = scratch / "db";

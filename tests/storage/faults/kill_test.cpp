@@ -76,7 +76,7 @@ TEST_F(Faults, KilledProcessLosesNothing) {
   int changes = 0;
   int unacknowledged = 0;
   for (int database = 0; database < databases; ++database) {
-    const ScratchFolder scratch;
+    const TempFolder scratch;
     const std::string folder = scratch / "";
     MixedWorkload workload(database, kSpillEvery);
     int version = 0;

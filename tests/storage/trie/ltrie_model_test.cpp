@@ -173,7 +173,7 @@ class TrieModel : public testing::TestWithParam<eStorage> {
   }
 
   std::mt19937 random{20};
-  ScratchFolder folder;
+  TempFolder folder;
   Bed bed{GetParam()};
   std::string file = kTableFile;
   std::shared_ptr<LTrie> trie;

@@ -133,7 +133,7 @@ TEST(Storage, OpeningReportsWhatItCannotUse) {
 }
 
 TEST(Storage, RealFilesAreOpenToOneTableAtATime) {
-  const ScratchFolder folder;
+  const TempFolder folder;
   SystemFiles()->CreateFolder(folder / "a/b/");
   const auto first = LTrie::Open(folder / "a/b/1", {}, {});
   EXPECT_CODE(LTrie::Open(folder / "a/b/1", {}, {}), DB_IS_NOT_OPERABLE);
@@ -158,8 +158,8 @@ TEST(Storage, RestoreAfterDisposalLeavesNoOldBytesToUndo) {
 
 TEST(Storage, RestoresFromAnotherFileSystem) {
   if (!std::filesystem::is_directory("/dev/shm")) GTEST_SKIP() << "There is no second file system.";
-  const ScratchFolder here;
-  const ScratchFolder elsewhere("/dev/shm");
+  const TempFolder here;
+  const TempFolder elsewhere("/dev/shm");
   const Bytes content(2'500'000, 5);
   SystemFiles()->Open(elsewhere / "copy", FileAccess::kExclusive)->Write(0, content);
   const auto storage = OpenStorage(here / "1", {}, {});

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <map>
 
@@ -10,12 +8,14 @@
 #include "storage/trie/ltrie.h"
 #include "storage/trie/nested_table_internal.h"
 #include "storage/trie/remote_tables_handler.h"
+#include "support/temp_folder.h"
 
 namespace quorvex::test {
 
 using Rows = std::map<Bytes, NullableBytes>;
 using Failure = SimulatedFiles::Failure;
 using Loss = SimulatedFiles::Loss;
+using testing_support::TempFolder;
 
 inline constexpr bool kLive = false;
 inline constexpr bool kCommitted = true;
@@ -66,21 +66,6 @@ struct Bed {
   std::shared_ptr<SimulatedFiles> files;
   std::shared_ptr<Loopback> remote;
   StorageConfiguration configuration;
-};
-
-// A real folder that is removed afterwards.
-class ScratchFolder {
- public:
-  explicit ScratchFolder(const std::filesystem::path& parent = std::filesystem::temp_directory_path())
-      : path_(parent / "trie-XXXXXX") {
-    if (!mkdtemp(path_.data())) throw std::runtime_error("No scratch folder.");
-  }
-  ~ScratchFolder() { std::filesystem::remove_all(path_); }
-
-  std::string operator/(std::string_view name) const { return JoinPath(path_, name); }
-
- private:
-  std::string path_;
 };
 
 }  // namespace quorvex::test

@@ -8,12 +8,10 @@ namespace {
 using chains::SmallKind;
 
 SpeciesRecord LargeBiped(std::string_view name, Tuning tuning, Bends bends, int bite_frame = 10) {
-  return {.name = name,
-          .tuning = tuning,
-          .gaze = {65},
-          .ids = kFourIdles,
-          .chain = chains::LargeBiped({48, 128, 48, 25}, bite_frame),
-          .bends = std::move(bends)};
+  SpeciesRecord record = LargeBipedRows(name, name, tuning, std::move(bends));
+  record.name = name;
+  record.chain = chains::LargeBiped({48, 128, 48, 25}, bite_frame);
+  return record;
 }
 
 SpeciesRecord Uncontrolled(SpeciesRecord record) {
@@ -82,9 +80,9 @@ SpeciesRecord LongNeck(std::string_view name, Tuning tuning, Chain chain, Bends 
 
 std::vector<SpeciesRecord> BoneBinding() {
   return {
-      LargeBiped("Spino", {7, 25, 12, 0.035f}, bends::Spino()),
-      Uncontrolled(LargeBiped("Rex", {7, 25, 12, 0.035f}, bends::Rex(), 9)),
-      LargeBiped("Bary", {5, 25, 12, 0.04f}, bends::LargeBiped()),
+      LargeBiped("Spino", kHeavyBiped, bends::Spino()),
+      Uncontrolled(LargeBiped("Rex", kHeavyBiped, bends::Rex(), 9)),
+      LargeBiped("Bary", kLightBiped, bends::LargeBiped()),
       LargeBiped("Carn", {7, 25, 12, 0.04f}, bends::LargeBiped()),
       {.name = "Pachy",
        .family = kDomeHead,

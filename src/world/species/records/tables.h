@@ -21,6 +21,29 @@ inline constexpr IdleIds kSwimmerIds{1, 2, 0, 0, 3, 0, 0};
 
 inline constexpr Gaze kSwimmerGaze{.maxX = 30, .maxY = 20, .CanMoveHead = false};
 
+inline constexpr Tuning kHeavyBiped{7, 25, 12, 0.035f}, kLightBiped{5, 25, 12, 0.04f};
+
+// The rows of a large biped, all but its name and its chain.
+SpeciesRecord LargeBipedRows(std::string_view prefix, std::string_view voice, Tuning tuning,
+                             Bends bends = {});
+// The same for a horned class that sounds like a triceratops.
+SpeciesRecord HornedRows(std::string_view prefix);
+
+// The animals with two classes: "<Animal>AI" roams on its own and "<Animal>Move" follows the stick. Each
+// gives the rows that the two share; a table adds the name, the chain and whatever else is the class's own.
+namespace twin {
+SpeciesRecord Tyrannosaurus();
+SpeciesRecord Spinosaurus();
+SpeciesRecord Compsognathus();
+SpeciesRecord Triceratops();
+SpeciesRecord Smilodon();
+SpeciesRecord Stegosaurus();
+SpeciesRecord Hadrosaurs();
+SpeciesRecord Diplodocus();
+SpeciesRecord Pterosaurs();
+SpeciesRecord Rurevezavazo();
+}  // namespace twin
+
 std::vector<SpeciesRecord> PlayerDriven();
 std::vector<SpeciesRecord> NonPlayer();
 std::vector<SpeciesRecord> BoneBinding();
