@@ -47,7 +47,7 @@ TEST(Engine, HoldsARealFolderUntilDisposed) {
 
 // A killed process can hold its locks a little after it is gone; an opener that comes then must not fail.
 TEST(Engine, WaitsAMomentForAFolderThatIsLetGo) {
-  const ScratchFolder scratch;
+  const TempFolder scratch;
   auto first = std::make_unique<QuorvexEngine>(scratch / "db");
   {
     Transaction t = first->GetTransaction();
