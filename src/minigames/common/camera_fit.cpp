@@ -22,7 +22,8 @@ void CameraFit::Widen(float factor) {
 
 void CameraFit::Fit() {
   Camera& camera = *object().Get<Camera>();
-  const float widening = extra_widening_ * std::max(1.0f, design_aspect_ / camera.Aspect());
+  const float widening = extra_widening_ * std::max(1.0f, design_aspect_ / camera.Aspect()) *
+                         (camera.Aspect() > 1 ? wide_screen_widening : 1);
   camera.half_height = half_height_ * widening;
   camera.field_of_view = 2 * Degrees(std::atan(std::tan(Radians(field_of_view_ / 2)) * widening));
 }

@@ -13,6 +13,9 @@ class CameraFit : public platform::Component {
   // Opens the lens by a further factor, until the next call.
   void Widen(float factor);
 
+  // How much more the lens opens on a screen that is wider than it is tall.
+  float wide_screen_widening = 1;
+
  private:
   void OnCreate() override;
   void Fit();

@@ -32,7 +32,8 @@ void AddSetting() {
   // Seen from lower down, the horizon lies below the rows, which then stand against the sky.
   constexpr float kDrop = 0.3f;
   camera.lens_shift = {0, -kDrop};
-  object.Move(-kUp * kDrop * 6.4f).Add<CameraFit>();
+  // On a wide screen the HUD takes a larger share of the height, so the lens opens to keep the top row clear.
+  object.Move(-kUp * kDrop * 6.4f).Add<CameraFit>().wide_screen_widening = 1.3f;
   games::AddMusic(object, "music_jungle");
 
   const games::Setting& jungle = games::Jungle();
