@@ -22,6 +22,7 @@
 #include "platform/device/preferences.h"
 #include "platform/ui/inspect.h"
 #include "scenes/play_test.h"
+#include "storage/quorvex.h"
 #include "stress/long_form.h"
 
 namespace stress {
@@ -78,9 +79,10 @@ class SavedData : public testing_support::PlayTest {
     Play("wait 1");
   }
 
-  // Starts the app, looks, and quits.
+  // Starts the app, lets it mend what it finds damaged, looks, and quits.
   Kept Look() {
     OpenChat();
+    Settle();
     Kept kept{.coins = Prefs().GetInt("GameCoins")};
     if (const auto missions = DataManager().LoadMissionsFromFile())
       kept.stars = missions->at(0).levelsData.at(0).ID;
@@ -98,6 +100,12 @@ class SavedData : public testing_support::PlayTest {
     for (const auto& item : store.FindSimilar(companion::Embedding(companion::kEmbeddingDimensions, 1), kAll))
       lines.insert(item.Content);
     return lines;
+  }
+
+  // The data file of the memories' texts, as the catalogue names it.
+  std::string TextTableFile() const {
+    quorvex::QuorvexEngine engine(data_.Path() + "/DBVector");
+    return engine.Scheme().GetTablePathFromTableName("tableText");
   }
 
   void PlayFirstTurns(int turns) {
@@ -187,6 +195,9 @@ TEST_F(SavedData, OutlastsKillsAtAnyMoment) {
 TEST_F(SavedData, LosesOnlyWhatWasInADamagedFile) {
   constexpr int kTurns = 2;
   PlayFirstTurns(kTurns);
+  const std::set<std::string> remembered = Memories();
+  ASSERT_THAT(remembered, Contains(Line(kTurns)));
+  const std::string texts = TextTableFile();
   const testing_support::TempFolder sound;
   fs::copy(data_.Path(), sound.Path(), fs::copy_options::recursive);
 
@@ -204,6 +215,7 @@ TEST_F(SavedData, LosesOnlyWhatWasInADamagedFile) {
       bytes.resize(damage == kHalved || damage == kHalfNoise ? size / 2 : 0);
       while (damage >= kNoise && bytes.size() < size) bytes += static_cast<char>(random_.Bits());
       std::ofstream(file) << bytes;
+      const int damage_lines = log_.Count("is damaged");
 
       Kept kept;
       EXPECT_NO_THROW(kept = Look());
@@ -211,8 +223,14 @@ TEST_F(SavedData, LosesOnlyWhatWasInADamagedFile) {
       EXPECT_TRUE(kept.coins == kTurns || is_in("preferences"));
       EXPECT_TRUE(kept.stars == kTurns || is_in("draw-lines"));
       EXPECT_TRUE(kept.line == kTurns || is_in("ChatHistory"));
-      // The memory is one whole of two tables and their catalogue.
-      EXPECT_TRUE(kept.memories.contains(Line(1)) || is_in("DBVector/1") || is_in("_QuorvexSchema"));
+      // The text table's data file, rollback file or helper. Any other is mended and loses no memory.
+      const bool holds_texts = file.starts_with(texts);
+      if (holds_texts) {
+        EXPECT_TRUE(std::ranges::includes(remembered, kept.memories));
+      } else {
+        EXPECT_EQ(kept.memories, remembered);
+      }
+      EXPECT_TRUE(kept.memories == remembered || log_.Count("is damaged") > damage_lines);
 
       // And from then on everything is saved again.
       OpenChat();
@@ -221,6 +239,7 @@ TEST_F(SavedData, LosesOnlyWhatWasInADamagedFile) {
       EXPECT_EQ(std::tuple(kept.coins, kept.stars, kept.line),
                 std::tuple(kTurns + 1, kTurns + 1, kTurns + 1));
       EXPECT_THAT(kept.memories, Contains(Line(kTurns + 1)));
+      EXPECT_TRUE(holds_texts || std::ranges::includes(kept.memories, remembered));
     }
   }
 }

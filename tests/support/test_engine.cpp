@@ -31,6 +31,16 @@ bool LogRecorder::Logged(std::string_view text) const {
   return lines_->text.find(text) != std::string::npos;
 }
 
+int LogRecorder::Count(std::string_view text) const {
+  const std::lock_guard lock(lines_->mutex);
+  int count = 0;
+  for (size_t start = 0, end; start < lines_->text.size(); start = end + 1) {
+    end = lines_->text.find('\n', start);
+    count += std::string_view(lines_->text).substr(start, end - start).find(text) != std::string_view::npos;
+  }
+  return count;
+}
+
 int LogRecorder::Errors() const { return LoggedErrorCount() - lines_->errors_before; }
 
 TestEngine::TestEngine(uint64_t seed) : seed_(seed) { Restart(); }

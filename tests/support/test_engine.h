@@ -19,6 +19,8 @@ class LogRecorder {
 
   // Whether any line contains `text`.
   bool Logged(std::string_view text) const;
+  // How many lines contain it.
+  int Count(std::string_view text) const;
   int Errors() const;
 
  private:

@@ -30,12 +30,17 @@ Job StartWriting(std::shared_ptr<MemoryStore> store, MemoryItem item, Embedding 
   return Job::Start([=] { Attempt("written", [&] { store->Add(item, embedding); }); });
 }
 
+Job StartRewriting(std::shared_ptr<MemoryStore> store, MemoryStore::Unembedded memory, Embedding embedding) {
+  return Job::Start([=] { Attempt("written", [&] { store->AddVector(memory, embedding); }); });
+}
+
 }  // namespace
 
 void VectorDBManager::OnCreate() {
   if (!KeepFirstInstance()) return;
   if (Attempt("opened", [this] { store_ = std::make_shared<MemoryStore>(DataPath("DBVector")); })) {
     LogInfo("Init Success");
+    if (!store_->MissingVectors().empty()) embed_again_ = Run(EmbedAgain());
   }
 }
 
@@ -48,6 +53,20 @@ Routine VectorDBManager::InsertVectors(std::string role, std::string content) {
   if (embedding.empty()) co_return;
   write_ = StartWriting(store_, {std::move(role), std::move(content), Now()}, std::move(embedding));
   co_await write_.Done();
+}
+
+Routine VectorDBManager::EmbedAgain() {
+  // From one reply to the next request too.
+  const OutstandingWork outstanding;
+  const std::shared_ptr<MemoryStore> store = store_;
+  for (const MemoryStore::Unembedded& memory : store->MissingVectors()) {
+    Embedding embedding = co_await GetEmbedding(EmbeddingUrl, memory.content);
+    // The rest wait for the next start.
+    if (embedding.empty()) co_return;
+    rewrite_ = StartRewriting(store, memory, std::move(embedding));
+    co_await rewrite_.Done();
+  }
+  LogInfo("Every memory has its vector again");
 }
 
 Routine VectorDBManager::SearchVectors(std::string text, int count, SearchCallback callback) {
@@ -65,8 +84,10 @@ Routine VectorDBManager::SearchVectors(std::string text, int count, SearchCallba
 void VectorDBManager::ClearAllMemory() {
   if (!store_) return;
   Stop(insert_);
+  Stop(embed_again_);
   // A worker that has not yet reserved the tables would otherwise write after the clearing.
   write_.Join();
+  rewrite_.Join();
   Attempt("cleared", [this] { store_->Clear(); });
 }
 

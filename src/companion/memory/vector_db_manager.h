@@ -12,7 +12,8 @@ namespace companion {
 class MemoryStore;
 
 // The pet's long-term memory. The first one made lives for the rest of the run. If the database cannot be
-// opened, that is logged and every call does nothing.
+// opened, that is logged and every call does nothing. Memories whose vectors were lost with a damaged file
+// are embedded again in the background, one at a time.
 class VectorDBManager : public platform::Persistent<VectorDBManager> {
  public:
   using SearchCallback = std::function<void(std::vector<MemoryItem>)>;
@@ -28,14 +29,20 @@ class VectorDBManager : public platform::Persistent<VectorDBManager> {
   void ClearAllMemory();
 
   void OnCreate() override;
-  void OnDestroy() override { write_.Join(); }
+  void OnDestroy() override {
+    write_.Join();
+    rewrite_.Join();
+  }
 
  private:
   platform::Routine InsertVectors(std::string role, std::string content);
+  platform::Routine EmbedAgain();
 
   std::shared_ptr<MemoryStore> store_;
   platform::RoutineId insert_{};
   platform::Job write_;
+  platform::RoutineId embed_again_{};
+  platform::Job rewrite_;
   // Alive for as long as a search's routine is, however that ends.
   std::weak_ptr<void> search_;
 };
