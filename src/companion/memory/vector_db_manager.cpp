@@ -3,6 +3,7 @@
 #include "companion/memory/memory_store.h"
 #include "platform/core.h"
 #include "platform/device/files.h"
+#include "storage/quorvex.h"
 
 namespace companion {
 namespace {
@@ -20,8 +21,9 @@ bool Attempt(std::string_view what, const std::function<void()>& step) {
   try {
     step();
     return true;
-  } catch (const std::exception& error) {
-    LogError("The memory could not be {}: {}", what, error.what());
+  } catch (const std::exception&) {
+    // With every cause, as the engine wraps the one that tells what went wrong.
+    LogError("The memory could not be {}: {}", what, quorvex::DescribeError(std::current_exception()));
     return false;
   }
 }
