@@ -10,12 +10,15 @@ using enum eQuorvexExceptions;
 constexpr auto kNone = std::string_view::npos;
 constexpr std::string_view kReservedSymbols = "*#@\\^$~";
 constexpr std::string_view kAcuteAccent = "´";
+constexpr std::string_view kJournalNameEnd = "</string>\n";
 
 }  // namespace
 
 void UserTableNameIsOk(std::string_view tableName) {
   if (tableName.empty()) throw QuorvexException::Throw(TABLE_NAMES_TABLENAMECANTBEEMPTY);
-  if (tableName.find_first_of(kReservedSymbols) != kNone || tableName.find(kAcuteAccent) != kNone) {
+  // The journal ends each name that it records with kJournalNameEnd, so a name may not hold it.
+  if (tableName.find_first_of(kReservedSymbols) != kNone || tableName.find(kAcuteAccent) != kNone ||
+      tableName.find(kJournalNameEnd) != kNone) {
     throw QuorvexException::Throw(TABLE_NAMES_TABLENAMECANT_CONTAINRESERVEDSYMBOLS);
   }
 }

@@ -25,6 +25,17 @@ TEST(TablePatterns, IntersectBothWays) {
   EXPECT_CODE(DbUserTables::UserTablePatternIsOk("ab#/"), TABLE_PATTERN_SYMBOLS_AFTER_SHARP);
 }
 
+TEST(TableNames, KeepOutWhatTheCatalogueOrTheJournalCouldMisread) {
+  EXPECT_CODE(DbUserTables::UserTableNameIsOk(""), TABLE_NAMES_TABLENAMECANTBEEMPTY);
+  for (const char* name : {"a*", "a#b", "@a", "a\\b", "a^", "a$", "a~", "a´", "a</string>\nb"}) {
+    EXPECT_CODE(DbUserTables::UserTableNameIsOk(name), TABLE_NAMES_TABLENAMECANT_CONTAINRESERVEDSYMBOLS)
+        << name;
+  }
+  for (const char* name : {"a", "a/b", "a</string>b", "a\nb", "<string>"}) {
+    EXPECT_NO_THROW(DbUserTables::UserTableNameIsOk(name)) << name;
+  }
+}
+
 TEST(Engine, HoldsARealFolderUntilDisposed) {
   const TempFolder scratch;
   QuorvexEngine first(scratch / "a/db");
