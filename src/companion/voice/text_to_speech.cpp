@@ -36,8 +36,16 @@ void TextToSpeech::OnCreate() {
     isInit |= result == "Success";
     LogInfo("TTS ==== Init {}", result);
   });
-  plugin->onSynthesizeDone.Subscribe(*this, [this](const std::string&) { LoadAudio(); });
-  plugin->onSynthesizeError.Subscribe(*this, [this](const std::string&) { OnEndSpeech(); });
+  // A report that comes once the brain has moved on, after a stop or another text, belongs to nothing.
+  const auto is_awaited = [this] {
+    return currentEngine == Engine::kPlugin && manager->CurrentState() == AIState::WatingTextToAudio;
+  };
+  plugin->onSynthesizeDone.Subscribe(*this, [this, is_awaited](const std::string&) {
+    if (is_awaited()) LoadAudio();
+  });
+  plugin->onSynthesizeError.Subscribe(*this, [this, is_awaited](const std::string&) {
+    if (is_awaited()) OnEndSpeech();
+  });
 }
 
 void TextToSpeech::StartSpeak(const std::string& text, SpeakCallback callback) {

@@ -148,6 +148,13 @@ TEST_F(VoiceTest, ThePhonesOwnSynthesisSpeaksOnceInitialised) {
   EXPECT_GT(bars.object().LocalScale().y, 1.1);
   EXPECT_EQ(bars.object().LocalScale().x, 1);
   EXPECT_TRUE(Settles());
+
+  // Reports that come after the brain has moved on are dropped.
+  brain->SetCurrentState(AIState::Record);
+  Service<SpeechPlugin>().onSynthesizeDone.Raise("");
+  Service<SpeechPlugin>().onSynthesizeError.Raise("");
+  EXPECT_EQ(brain->CurrentState(), AIState::Record);
+  EXPECT_FALSE(pet->VoiceSource()->IsPlaying());
 }
 
 TEST_F(VoiceTest, InRepeatModeThePetCopiesInsteadOfAnswering) {
