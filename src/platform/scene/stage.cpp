@@ -8,12 +8,8 @@ namespace platform {
 namespace {
 
 void Invoke(Component& component, void (Component::*hook)()) {
-  try {
-    (component.*hook)();
-  } catch (const std::exception& error) {
-    LogError("Unhandled failure in {} of \"{}\": {}", typeid(component).name(), component.object().Name(),
-             error.what());
-  }
+  Guarded([&] { return fmt::format("{} of \"{}\"", typeid(component).name(), component.object().Name()); },
+          [&] { (component.*hook)(); });
 }
 
 }  // namespace
