@@ -101,8 +101,18 @@ TEST_F(ServerTest, ChatKnowsOnlyWhatTheRequestSays) {
       R"(Your task is to extract relevant information. chat list:[{"role":"user","content":"my name is Mia"}].)");
   EXPECT_THAT(Ask("The following is a summary of the chat history : " + summary, "do you remember my name"),
               HasSubstr("Mia"));
+  // A name is heard anywhere in a line, in the memories and in a summary.
+  EXPECT_THAT(Ask("Below are the chat memories of the user:\nuser:Hello! My name is Sam and I like red "
+                  "apples\nMemory End here.\n",
+                  "what is my name?"),
+              HasSubstr("Sam"));
+  const std::string pets = Prompt(
+      R"(Your task is to extract relevant information. chat list:[{"role":"user","content":"I have a dog called Rex and a cat"}].)");
+  EXPECT_THAT(Ask("The following is a summary of the chat history : " + pets, "what's my dog called?"),
+              HasSubstr("Rex"));
   EXPECT_THAT(Ask("", "my address is one high street"), Not(HasSubstr("high street")));
   EXPECT_EQ(Prompt("### Text:\r\nmy name is Mia\r\n\r\n### Rating: "), "7");
+  EXPECT_EQ(Prompt("### Text:\r\nhi, I'm Mia\r\n\r\n### Rating: "), "7");
   EXPECT_THAT(Prompt(R"(Conversation:[{"role":"user","content":"I love volcanoes"}] What insights?)"),
               HasSubstr("volcanoes"));
 }

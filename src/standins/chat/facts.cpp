@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <ranges>
+#include <set>
 
 #include "standins/chat/words.h"
 
@@ -21,15 +23,91 @@ std::optional<int> NumberOf(std::string_view word) {
   return is_number ? std::optional(number) : std::nullopt;
 }
 
+constexpr std::string_view kName = "*", kThing = "#", kThingsName = "#'s";
+
+// The ways of giving a name: "*" is the name, "#" the thing named. Where two fit at the same word, the
+// earlier in the list wins.
+constexpr std::string_view kNamings[] = {
+    "my name is *",    "i am called *",    "i am named *",  "call me *",    "my # is called *",
+    "my # is named *", "my #'s name is *", "my # called *", "my # named *", "a # called *",
+    "a # named *",     "an # called *",    "an # named *",  "i am *"};
+
+// What follows "i am" or "call me" but is no name: the child's feelings, age and doings have answers of their
+// own. Numbers and words ending in "ing" are no names either.
+bool CanBeName(const std::string& word) {
+  static const std::set<std::string, std::less<>> kNotNames = {
+      "a",      "afraid",  "again",   "all",    "also",   "an",      "angry",  "at",     "awake", "back",
+      "bad",    "big",     "bored",   "brave",  "busy",   "called",  "clever", "cold",   "cool",  "cross",
+      "done",   "excited", "fast",    "fine",   "from",   "funny",   "gonna",  "good",   "great", "grumpy",
+      "happy",  "here",    "home",    "hot",    "hungry", "hurt",    "in",     "just",   "later", "little",
+      "lonely", "lost",    "mad",     "my",     "named",  "naughty", "nice",   "not",    "now",   "ok",
+      "okay",   "on",      "please",  "poorly", "ready",  "really",  "sad",    "scared", "shy",   "sick",
+      "silly",  "sleepy",  "small",   "smart",  "so",     "sorry",   "still",  "strong", "sure",  "tall",
+      "the",    "there",   "thirsty", "tired",  "to",     "too",     "upset",  "very",   "warm",  "with",
+      "you",    "your"};
+  return !kNotNames.contains(word) && !word.ends_with("ing") && !NumberOf(word);
+}
+
+// The naming, if `pattern` fits `words` at `start`.
+std::optional<Naming> Fitted(std::string_view pattern, const std::vector<std::string>& words, size_t start) {
+  Naming naming;
+  size_t end = start;
+  for (const auto piece : std::views::split(pattern, ' ')) {
+    const std::string_view wanted(piece.begin(), piece.end());
+    if (end == words.size()) return std::nullopt;
+    const std::string& word = words[end++];
+    if (wanted == kName && CanBeName(word)) {
+      naming.name = word;
+    } else if (wanted == kThing && word != "name") {
+      naming.thing = word;
+    } else if (wanted == kThingsName && word.size() > 2 && word.ends_with("'s")) {
+      naming.thing = word.substr(0, word.size() - 2);
+    } else if (wanted != word) {
+      return std::nullopt;
+    }
+  }
+  // An "and" that joined the naming to the rest goes with it.
+  const auto joins = [&](size_t index) { return index < words.size() && words[index] == "and"; };
+  if (joins(end)) {
+    ++end;
+  } else if (start > 0 && joins(start - 1)) {
+    --start;
+  }
+  for (size_t index = 0; index < words.size(); ++index) {
+    if (index < start || index >= end) naming.rest += (naming.rest.empty() ? "" : " ") + words[index];
+  }
+  return naming;
+}
+
 }  // namespace
+
+Fact Naming::AsFact() const { return {thing.empty() ? "name" : thing + "'s name", name}; }
+
+std::optional<Naming> NameToldIn(const std::string& sentence) {
+  const std::vector<std::string> words = SplitWords(sentence);
+  for (size_t start = 0; start < words.size(); ++start) {
+    for (std::string_view pattern : kNamings) {
+      if (auto naming = Fitted(pattern, words, start)) return naming;
+    }
+  }
+  return std::nullopt;
+}
 
 std::optional<std::string> SubjectAskedIn(const std::string& sentence) {
   for (const char* opening :
        {"what is my", "who is my", "what was my", "remember my", "know my", "what my"}) {
     std::optional<std::string> subject = WordsAfter(sentence, opening);
     if (!subject) continue;
-    for (std::string_view ending : {" again", " is"}) {
-      if (subject->ends_with(ending)) subject->erase(subject->size() - ending.size());
+    const auto drop = [&](std::string_view ending) {
+      if (!subject->ends_with(ending)) return false;
+      subject->erase(subject->size() - ending.size());
+      return true;
+    };
+    drop(" again");
+    drop(" is");
+    if (drop(" called") || drop(" named")) {
+      drop(" is");
+      *subject += "'s name";
     }
     if (IsShort(*subject) && subject->find(" is ") == std::string::npos) return subject;
   }

@@ -44,7 +44,9 @@ Script ReadScript(const json& part) {
           .reckoned = lines("reckoned"),
           .noted = lines("noted"),
           .recalled = lines("recalled"),
-          .unknown = lines("unknown")};
+          .unknown = lines("unknown"),
+          .greeted = lines("greeted"),
+          .named = lines("named")};
 }
 
 std::map<std::string, Script> ReadScripts() {

@@ -33,6 +33,9 @@ struct Script {
   Lines reckoned;
   // For a fact just told, one asked for and known, and one unknown. They hold "{subject}" and "{value}".
   Lines noted, recalled, unknown;
+  // For a name just given: the child's own, and a pet's or a toy's. They hold "{value}", and the second
+  // "{subject}" for the thing named.
+  Lines greeted, named;
 };
 
 // The rule that fits a sentence best, and the words that follow its phrase there.

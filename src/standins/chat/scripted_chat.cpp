@@ -37,8 +37,14 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 }
 
 void Learn(const std::string& text, Facts& facts) {
-  for (const std::string& sentence : Split(text, '.')) {
-    if (const auto fact = FactStatedIn(Normalise(sentence))) facts[fact->subject] = fact->value;
+  for (const std::string& piece : Split(text, '.')) {
+    std::string sentence = Normalise(piece);
+    for (auto naming = NameToldIn(sentence); naming; naming = NameToldIn(sentence)) {
+      const Fact fact = naming->AsFact();
+      facts[fact.subject] = fact.value;
+      sentence = naming->rest;
+    }
+    if (const auto fact = FactStatedIn(sentence)) facts[fact->subject] = fact->value;
   }
 }
 
@@ -90,7 +96,7 @@ std::string Insight(const Messages& messages) {
 std::string Rating(const std::string& text) {
   const std::string sentence = Normalise(text);
   if (Match(Script::For("English").careful_rules, sentence)) return "9";
-  return FactStatedIn(sentence) ? "7" : "2";
+  return FactStatedIn(sentence) || NameToldIn(sentence) ? "7" : "2";
 }
 
 // One of the lines, preferring the one said longest ago.
@@ -112,13 +118,17 @@ std::string Capitalised(std::string text) {
   return text;
 }
 
-std::string Fill(std::string line, const Fact& fact) {
-  std::string value = TurnedRound(fact.value);
-  if (fact.subject.ends_with("name")) value = Capitalised(value);
-  for (const auto& [mark, text] : {std::pair{kSubjectMark, fact.subject}, {kValueMark, value}}) {
+std::string Filled(std::string line, const std::string& subject, const std::string& value) {
+  for (const auto& [mark, text] : {std::pair{kSubjectMark, subject}, {kValueMark, value}}) {
     if (const size_t at = line.find(mark); at != std::string::npos) line.replace(at, mark.size(), text);
   }
   return Capitalised(line);
+}
+
+std::string Fill(const std::string& line, const Fact& fact) {
+  std::string value = TurnedRound(fact.value);
+  if (fact.subject.ends_with("name")) value = Capitalised(value);
+  return Filled(line, fact.subject, value);
 }
 
 // Says the child's words back if the rule has a line for that and they are few.
@@ -145,6 +155,22 @@ std::optional<std::string> Reason(const Script& script, const std::string& heard
   return std::nullopt;
 }
 
+// A name given gets a greeting, and then an answer to the rest of the sentence, or to the thing named.
+std::optional<std::string> Greet(const Script& script, const std::string& heard, const Messages& messages) {
+  const std::optional<Naming> naming = NameToldIn(heard);
+  if (!naming || script.greeted.empty() || script.named.empty()) return std::nullopt;
+  const std::string name = Capitalised(naming->name);
+  const std::string greeting = naming->thing.empty()
+                                   ? Filled(Choose(script.greeted, messages), "", name)
+                                   : Filled(Choose(script.named, messages), naming->thing, name);
+  std::optional<std::string> more = Greet(script, naming->rest, messages);
+  if (!more) more = Reason(script, naming->rest, messages);
+  for (const std::string& topic : {naming->rest, naming->thing}) {
+    if (const auto match = more ? std::nullopt : Match(script.rules, topic)) more = Answer(*match, messages);
+  }
+  return more ? greeting + ' ' + *more : greeting;
+}
+
 std::string LastLine(const Messages& messages) {
   const auto last = std::ranges::find(messages.rbegin(), messages.rend(), "assistant", &ChatMessage::role);
   return last == messages.rend() ? "" : last->content;
@@ -166,6 +192,7 @@ std::string Converse(const Messages& messages) {
   const std::string heard = Normalise(messages.back().content);
   const std::string last_line = LastLine(messages), context = Normalise(last_line);
   if (const auto careful = Match(script.careful_rules, heard)) return Answer(*careful, messages);
+  if (const auto greeting = Greet(script, heard, messages)) return *greeting;
   if (const auto reasoned = Reason(script, heard, messages)) return *reasoned;
   std::optional<RuleMatch> match = Match(script.rules, heard, context);
   if (!match) match = Encore(script, heard, last_line);
