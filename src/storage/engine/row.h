@@ -88,7 +88,8 @@ class Row : public UntypedRow {
 
   const TKey& Key() const { return key_; }
   // Read from the table once, and converted at every call. A null value gives TValue's default, so ask for a
-  // std::optional to tell null from empty. ByteSpan and std::string_view view the row's own bytes.
+  // std::optional to tell null from empty. ByteSpan and std::string_view view the row's own bytes,
+  // so they last only as long as the row.
   TValue Value() const { return DataTypesConvertor::ConvertBack<TValue>(ValueBytes()); }
 
  private:

@@ -221,8 +221,12 @@ std::optional<std::uint64_t> Scheme::FileNumberOrBlowFuse(std::string_view name)
 
 std::uint64_t Scheme::CreateTable(std::string_view name, const Location& location) {
   DbUserTables::UserTableNameIsOk(name);
-  const std::uint64_t file_number = ++last_file_number_;
-  DeleteFiles(location, file_number);  // Left over from another catalogue.
+  // A catalogue that was lost or rolled back gives numbers out again, and the tables under them wait there to
+  // be restored.
+  do ++last_file_number_;
+  while (HoldsTable(location, last_file_number_));
+  const std::uint64_t file_number = last_file_number_;
+  DeleteFiles(location, file_number);  // What an interrupted creation or deletion left.
   ChangeInternalTable(*catalogue_, fuse_, [&] {
     catalogue_->Add(AsBytes(kLastFileNumberKey), EncodeOrdered(file_number));
     catalogue_->Add(AsBytes(KeyOf(name)), TableRecord(file_number));
@@ -249,6 +253,15 @@ std::shared_ptr<LTrie> Scheme::OpenFiles(std::string_view name, const Location& 
     }
   }
   return LTrie::Open(location.PathOf(file_number), settings, configuration_, std::string(name));
+}
+
+// A data file shorter than a root holds nothing that a table could read.
+bool Scheme::HoldsTable(const Location& location, std::uint64_t file_number) const {
+  if (location.storage != eStorage::DISK) return false;
+  IFileSystem& files = *configuration_.FileSystem;
+  const std::string path = location.PathOf(file_number);
+  constexpr auto kRootSize = static_cast<std::int64_t>(TrieSettings::ROOT_SIZE);
+  return files.Exists(path) && files.Open(path, FileAccess::kReadOnly)->Length() >= kRootSize;
 }
 
 // The path of a memory or remote table only names it: a local file of that name is somebody else's.

@@ -87,6 +87,7 @@ class Scheme {
   std::shared_ptr<LTrie> OpenFiles(std::string_view name, const Location& location, std::uint64_t file_number,
                                    TrieSettings settings) const;
   OpenTable Open(std::string_view name, std::optional<std::uint64_t> known_file_number);
+  bool HoldsTable(const Location& location, std::uint64_t file_number) const;
   void DeleteFiles(const Location& location, std::uint64_t file_number) const;
   void Evict(std::string_view name);
   bool TryRename(std::string_view old_name, std::string_view new_name);

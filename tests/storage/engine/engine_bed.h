@@ -21,9 +21,10 @@ class EngineTest : public testing::Test {
  protected:
   EngineTest() { Restart(); }
 
-  // Cuts the power and starts again.
-  void Restart() {
+  // Cuts the power and starts again, after `while_off` has done what it will to the disk.
+  void Restart(const std::function<void(SimulatedFiles&)>& while_off = {}) {
     files_ = files_->AfterRestart(Loss::kUnsynced);
+    if (while_off) while_off(*files_);
     engine_ = std::make_unique<QuorvexEngine>(ConfigurationOn(files_));
   }
 

@@ -1,5 +1,7 @@
 // Start-up, shutdown and the catalogue.
 
+#include <numeric>
+
 #include "storage/engine/engine_bed.h"
 #include "storage/engine/user_tables.h"
 
@@ -120,6 +122,60 @@ TEST_F(Catalogue, NumbersAndPlacesTables) {
   scheme.DeleteTable("unknown");
   EXPECT_THAT(files_->List("elsewhere"), IsEmpty());
   EXPECT_EQ(MessageOf([&] { Fill("a´", {1}); }), "Getting table \"@uta´\" from the schema failed!");
+}
+
+// A catalogue that has lost its counter gives numbers out again. A file under such a number holds a table
+// that it no longer names, which must wait there to be restored; only remains too short for a table are
+// cleared away.
+TEST_F(Catalogue, LostCatalogueCostsNoTable) {
+  const std::string catalogue = "db/_QuorvexSchema";
+  const auto lose_catalogue = [&](SimulatedFiles& files) {
+    for (const char* ending : {"", ".rol", ".rhp"}) files.Remove(catalogue + ending);
+    files.SyncFolder("db");
+  };
+  const struct {
+    const char* loss;
+    std::function<void(SimulatedFiles&)> lose;
+    const char* new_table;
+  } cases[] = {
+      {"deleted", lose_catalogue, "db/10000003"},
+      {"emptied", [&](SimulatedFiles& files) { files.SetContent(catalogue, {}); }, "db/10000003"},
+      {"zero-filled",
+       [&](SimulatedFiles& files) { files.SetContent(catalogue, Bytes(files.Content(catalogue).size())); },
+       "db/10000003"},
+      {"deleted, and a table's creation cut short",
+       [&](SimulatedFiles& files) {
+         lose_catalogue(files);
+         files.SetContent("db/10000001", Bytes(10, 7));
+       },
+       "db/10000001"},
+  };
+  std::vector<int> keys(2'000);
+  std::iota(keys.begin(), keys.end(), 0);
+  for (const auto& [loss, lose, new_table] : cases) {
+    SCOPED_TRACE(loss);
+    files_ = std::make_shared<SimulatedFiles>();
+    Restart();
+    Fill("a", keys);
+    Fill("b", {1});
+    Restart(lose);
+    const std::map<std::string, Bytes> before = {{"db/10000001", files_->Content("db/10000001")},
+                                                 {"db/10000002", files_->Content("db/10000002")}};
+    EXPECT_THAT(engine_->Scheme().GetUserTableNamesStartingWith(""), IsEmpty());
+
+    Fill("new", {7});
+    Restart();
+    EXPECT_EQ(engine_->Scheme().GetTablePathFromTableName("new"), new_table);
+    EXPECT_THAT(KeysIn(Begin(), "new"), ElementsAre(7));
+    for (const auto& [path, content] : before) {
+      if (path != new_table) {
+        EXPECT_EQ(files_->Content(path), content) << path;
+      }
+    }
+    Transaction t = Begin();
+    t.RestoreTableFromTheOtherFile("b", "db/10000002");
+    EXPECT_THAT(KeysIn(t, "b"), ElementsAre(1));
+  }
 }
 
 TEST_F(Catalogue, RenameValidatesBeforeItReplaces) {
