@@ -64,7 +64,11 @@ const Atlas::Patch& Atlas::Store(uint64_t key, const GlyphBitmap& bitmap, float 
   MakeRoom(width, height);
 
   Image image(bitmap.width, bitmap.height, kClearWhite);
-  for (size_t i = 0; i < bitmap.coverage.size(); ++i) image.Pixels()[i].a = bitmap.coverage[i];
+  if (bitmap.colours.empty()) {
+    for (size_t i = 0; i < bitmap.coverage.size(); ++i) image.Pixels()[i].a = bitmap.coverage[i];
+  } else {
+    std::ranges::copy(bitmap.colours, image.Pixels().begin());
+  }
   page_->Update(image, shelf_x_ + kMargin, shelf_y_ + kMargin);
 
   const Vec2 size(bitmap.width, bitmap.height);
@@ -72,8 +76,12 @@ const Atlas::Patch& Atlas::Store(uint64_t key, const GlyphBitmap& bitmap, float 
   const Vec2 origin(bitmap.left, bitmap.top - bitmap.height);
   shelf_x_ += width;
   shelf_height_ = std::max(shelf_height_, height);
-  return patches_[key] = {page_, (on_page + trim) / float{kPageSize},
-                          (on_page + size - trim) / float{kPageSize}, origin + trim, origin + size - trim};
+  return patches_[key] = {page_,
+                          (on_page + trim) / float{kPageSize},
+                          (on_page + size - trim) / float{kPageSize},
+                          origin + trim,
+                          origin + size - trim,
+                          !bitmap.colours.empty()};
 }
 
 }  // namespace platform

@@ -10,7 +10,8 @@
 namespace platform {
 
 // Keeps glyphs and rounded corners, white on clear, in shared textures, so that most of a screen is drawn in
-// a few batches. Each is painted at the size in pixels that it is first asked for.
+// a few batches. Each is painted at the size in pixels that it is first asked for. Glyphs of colour fonts
+// keep their colours on the same pages.
 class Atlas {
  public:
   struct Patch {
@@ -19,6 +20,7 @@ class Atlas {
     Vec2 uv_max{0};
     Vec2 min{0};  // In pixels from the glyph's pen, or from the corner's centre.
     Vec2 max{0};
+    bool coloured = false;  // In its own colours, to be drawn untinted.
   };
 
   // The result lasts until the next call.

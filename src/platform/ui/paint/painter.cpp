@@ -98,7 +98,7 @@ void Painter::Glyphs(const TextBlock& block, Vec2 top_left, float size, float ou
     if (!patch.texture) continue;
     const Vec2 pen = top_left + placed.pen * size;
     Quad(patch.texture, {pen + patch.min * pixel, pen + patch.max * pixel}, {patch.uv_min, patch.uv_max},
-         color);
+         patch.coloured ? Color{1, 1, 1, color.a} : color);
   }
 }
 

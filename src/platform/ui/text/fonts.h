@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/math/math.h"
+#include "platform/render/image.h"
 
 // The app's typeface with its fallbacks for other scripts. Main thread only.
 namespace platform {
@@ -30,13 +31,16 @@ struct GlyphBitmap {
   int width = 0;
   int height = 0;
   std::vector<uint8_t> coverage;  // Top row first.
+  std::vector<Pixel>
+      colours;  // The same pixels in the glyph's own colours; empty for one tinted by the text.
 };
 
-// The glyphs of one line from left to right. Characters that no installed font has are left out.
+// The glyphs of one line from left to right. A character that no installed font has is shown as a box.
 // `language` is a code such as "ja"; it chooses between regional forms and may be empty.
 std::vector<ShapedGlyph> ShapeLine(std::u32string_view line, bool right_to_left, const std::string& language);
 
-// The glyph at a font size in pixels, grown on every side by `outline` pixels.
+// The glyph at a font size in pixels, grown on every side by `outline` pixels. A glyph of a colour font
+// comes in its colours, but its outline is a plain shape for the outline's colour.
 GlyphBitmap RasteriseGlyph(Glyph glyph, int size, float outline);
 
 }  // namespace platform

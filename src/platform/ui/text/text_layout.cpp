@@ -17,8 +17,20 @@ constexpr std::u32string_view kNeverEndsLine = U"（「『【〈《(“‘";
 bool IsSpace(char32_t c) { return c == U' ' || c == 0x3000 || c == 0x200B; }
 bool IsRightToLeftLetter(char32_t c) { return (c >= 0x590 && c <= 0x8FF) || (c >= 0xFB1D && c <= 0xFEFC); }
 
+// Emoji and other pictographs; like Chinese characters, they may stand at either end of a line.
+bool IsPictograph(char32_t c) { return (c >= 0x2600 && c <= 0x27BF) || (c >= 0x1F000 && c <= 0x1FAFF); }
+
+// Joiners, variation selectors, skin tones, keycaps and tags, which a line never breaks before.
+bool Extends(char32_t c) {
+  return c == 0x200D || (c >= 0xFE00 && c <= 0xFE0F) || c == 0x20E3 || (c >= 0x1F3FB && c <= 0x1F3FF) ||
+         (c >= 0xE0020 && c <= 0xE007F);
+}
+
+bool IsFlagHalf(char32_t c) { return c >= 0x1F1E6 && c <= 0x1F1FF; }
+
 bool IsLetter(char32_t c) {
-  return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || (c >= 0xC0 && c < 0x2000) || c >= 0x3040;
+  return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || (c >= 0xC0 && c < 0x2000) ||
+         (c >= 0x3040 && !IsPictograph(c) && !Extends(c));
 }
 
 // Chinese and Japanese are written without spaces. Korean has them, and breaks at them.
@@ -68,7 +80,9 @@ bool TextLayout::MayBreakBefore(size_t index) const {
   const char32_t after = text_[index];
   if (IsSpace(after) || kNeverStartsLine.find(after) != kNeverStartsLine.npos) return false;
   if (kNeverEndsLine.find(before) != kNeverEndsLine.npos) return false;
-  return IsSpace(before) || (before == U'-' && IsLetter(after)) || IsUnspaced(before) || IsUnspaced(after);
+  if (Extends(after) || before == 0x200D || (IsFlagHalf(before) && IsFlagHalf(after))) return false;
+  return IsSpace(before) || (before == U'-' && IsLetter(after)) || IsUnspaced(before) || IsUnspaced(after) ||
+         IsPictograph(before) || IsPictograph(after);
 }
 
 TextLayout::Line TextLayout::TrimmedLine(size_t begin, size_t end) const {

@@ -36,8 +36,8 @@ class TextLayout {
 
   bool IsRightToLeft() const { return right_to_left_; }
 
-  // The size when wrapped at `width`. Lines break between words and between Chinese or Japanese
-  // characters; a word wider than a line is split.
+  // The size when wrapped at `width`. Lines break between words, between Chinese or Japanese
+  // characters and beside emoji; a word wider than a line is split.
   Vec2 Measure(float width = kNoWrap) const;
 
   // The largest font size up to `size` at which the text fits a box given in the same unit. Words are
