@@ -1,6 +1,9 @@
 #include <cmath>
+#include <memory>
 #include <numeric>
 #include <random>
+
+#include <hnswlib/hnswlib.h>
 
 #include "storage/quorvex.h"
 #include "workloads.h"
@@ -27,8 +30,9 @@ constexpr int kWordsPerDocument = 12;
 Bytes IdOf(std::size_t number) { return quorvex::CopyBytes(quorvex::EncodeOrdered(std::uint64_t{number})); }
 
 // Four running sums, so that the scan is not held up by the latency of one.
-double Dot(const double* a, const double* b) {
-  double sums[4] = {};
+template <class Number>
+Number Dot(const Number* a, const Number* b) {
+  Number sums[4] = {};
   for (std::size_t i = 0; i < kDimensions; i += 4) {
     for (std::size_t lane = 0; lane < 4; ++lane) sums[lane] += a[i + lane] * b[i + lane];
   }
@@ -59,11 +63,12 @@ class VectorSource {
   std::vector<Vector> topics_;
 };
 
-std::vector<Bytes> ExactNearest(const Vector& all, const Vector& query) {
-  std::array<std::pair<double, std::size_t>, kNearest> best;
+template <class Number>
+std::vector<Bytes> ExactNearest(const std::vector<Number>& all, const std::vector<Number>& query) {
+  std::array<std::pair<Number, std::size_t>, kNearest> best;
   best.fill({INFINITY, 0});
   for (std::size_t i = 0; i < all.size() / kDimensions; ++i) {
-    const double distance = std::abs(1 - Dot(&all[i * kDimensions], query.data()));
+    const Number distance = std::abs(1 - Dot(&all[i * kDimensions], query.data()));
     if (distance >= best.back().first) continue;
     best.back() = {distance, i};
     std::ranges::sort(best);
@@ -71,6 +76,15 @@ std::vector<Bytes> ExactNearest(const Vector& all, const Vector& query) {
   std::vector<Bytes> ids;
   for (const auto& [distance, number] : best) ids.push_back(IdOf(number));
   return ids;
+}
+
+// Of the exact neighbours, the share found.
+double Recall(const std::vector<std::vector<Bytes>>& found, const std::vector<std::vector<Bytes>>& exact) {
+  double hits = 0;
+  for (std::size_t i = 0; i < exact.size(); ++i) {
+    for (const Bytes& id : exact[i]) hits += std::ranges::count(found[i], id);
+  }
+  return hits / static_cast<double>(exact.size() * kNearest);
 }
 
 // One vector a call, as the companion's memory adds them.
@@ -110,6 +124,13 @@ VectorResults MeasureVectors(const Options& options) {
   for (std::size_t i = 0; i < options.vectors; ++i) std::ranges::copy(source.Next(), std::back_inserter(all));
   std::vector<Vector> queries(kQueries);
   for (Vector& query : queries) query = source.Next();
+  std::vector<std::vector<Bytes>> exact(kQueries);
+  for (int i = 0; i < kQueries; ++i) exact[i] = ExactNearest(all, queries[i]);
+
+  // hnswlib and the scan take floats, as their users keep vectors.
+  const std::vector<float> floats(all.begin(), all.end());
+  std::vector<std::vector<float>> float_queries;
+  for (const Vector& query : queries) float_queries.emplace_back(query.begin(), query.end());
 
   const TempFolder folder(options.folder);
   quorvex::QuorvexConfiguration configuration;
@@ -118,9 +139,21 @@ VectorResults MeasureVectors(const Options& options) {
   quorvex::QuorvexEngine engine(configuration);
   VectorResults results = {.insert = Time([&] { InsertVectors(engine, all); }), .queries = kQueries};
 
+  // Its inner-product distance, 1 minus the dot product, ranks unit vectors as ours does.
+  hnswlib::InnerProductSpace space(kDimensions);
+  std::unique_ptr<hnswlib::HierarchicalNSW<float>> graph;
+  results.hnswlib_insert = Time([&] {
+    graph = std::make_unique<hnswlib::HierarchicalNSW<float>>(&space, options.vectors, kHnswLinks,
+                                                              kHnswBuildBreadth);
+    for (std::size_t i = 0; i < options.vectors; ++i) graph->addPoint(&floats[i * kDimensions], i);
+  });
+  graph->setEf(kHnswSearchBreadth);
+
   std::vector<std::vector<Bytes>> found(kQueries);
-  std::vector<std::vector<Bytes>> exact(kQueries);
+  std::vector<std::vector<Bytes>> graph_found(kQueries);
+  std::vector<std::vector<Bytes>> scanned(kQueries);
   std::vector<Seconds> ours;
+  std::vector<Seconds> hnsw;
   std::vector<Seconds> flat;
   for (int round = 0; round < options.rounds; ++round) {
     ours.push_back(Time([&] {
@@ -128,16 +161,23 @@ VectorResults MeasureVectors(const Options& options) {
         found[i] = engine.GetTransaction().VectorsSearchSimilar(kTable, queries[i], kNearest).ToVector();
       }
     }));
+    hnsw.push_back(Time([&] {
+      for (int i = 0; i < kQueries; ++i) {
+        graph_found[i].clear();
+        for (const auto& [distance, label] : graph->searchKnnCloserFirst(float_queries[i].data(), kNearest)) {
+          graph_found[i].push_back(IdOf(label));
+        }
+      }
+    }));
     flat.push_back(Time([&] {
-      for (int i = 0; i < kQueries; ++i) exact[i] = ExactNearest(all, queries[i]);
+      for (int i = 0; i < kQueries; ++i) scanned[i] = ExactNearest(floats, float_queries[i]);
     }));
   }
   results.ours = Median(ours);
+  results.hnswlib = Median(hnsw);
   results.flat = Median(flat);
-  for (int i = 0; i < kQueries; ++i) {
-    for (const Bytes& id : exact[i]) results.recall += std::ranges::count(found[i], id);
-  }
-  results.recall /= kQueries * kNearest;
+  results.recall = Recall(found, exact);
+  results.hnswlib_recall = Recall(graph_found, exact);
   return results;
 }
 

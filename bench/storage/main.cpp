@@ -1,4 +1,4 @@
-// The same work on Quorvex, SQLite and LMDB. docs/storage.md explains the rows.
+// The same work on Quorvex, SQLite and LMDB, and on hnswlib for vectors. docs/storage.md explains the rows.
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -12,17 +12,22 @@ constexpr double kMegabyte = 1e6;
 
 // The most that our time may be, as a multiple of SQLite's.
 constexpr std::pair<const char*, double> kTargets[] = {
-    {"load", 1.0}, {"load_random", 1.0}, {"get", 0.7}, {"scan", 1.5}, {"commit", 1.25}};
+    {"load", 1.0}, {"load_random", 1.0}, {"load_random_sorted", 1.0},
+    {"get", 0.7},  {"scan", 1.5},        {"commit", 1.25}};
 
 void PrintJson(const TableResults& tables, const VectorResults& vectors) {
   fmt::print("{{");
   for (const auto& [work, target] : kTargets) {
     const auto& [ours, sqlite, lmdb] = tables.times.at(work);
-    fmt::print(R"("{}": {{"ours": {:.6f}, "sqlite": {:.6f}, "lmdb": {:.6f}}}, )", work, ours.wall,
-               sqlite.wall, lmdb.wall);
+    fmt::print(R"("{}": {{"ours": {:.6f}, "sqlite": {:.6f}, "lmdb": {:.6f}, "to_sqlite": {:.4f}, )"
+               R"("to_lmdb": {:.4f}}}, )",
+               work, ours.wall, sqlite.wall, lmdb.wall, ours.wall / sqlite.wall, ours.wall / lmdb.wall);
   }
-  fmt::print("\"vector\": {{\"ours\": {:.6f}, \"flat\": {:.6f}, \"recall\": {:.4f}}}}}\n", vectors.ours.wall,
-             vectors.flat.wall, vectors.recall);
+  fmt::print(R"("vector": {{"ours": {:.6f}, "hnswlib": {:.6f}, "flat": {:.6f}, "recall": {:.4f}, )"
+             R"("hnswlib_recall": {:.4f}}}}})"
+             "\n",
+             vectors.ours.wall, vectors.hnswlib.wall, vectors.flat.wall, vectors.recall,
+             vectors.hnswlib_recall);
 }
 
 std::string Cell(const Seconds& time) { return fmt::format("{:.3f} ({:.3f})", time.wall, time.cpu); }
@@ -33,12 +38,12 @@ void PrintScaled(const std::string& label, const auto& values, double unit) {
 }
 
 void PrintTables(const TableResults& tables, const ForEachEngine<std::int64_t>& memory) {
-  fmt::print("{:<30}{:>17}{:>17}{:>17}{:>8}{:>8}\n", "seconds (processor seconds)", "ours", "sqlite", "lmdb",
-             "ratio", "target");
+  fmt::print("{:<30}{:>17}{:>17}{:>17}{:>11}{:>9}{:>8}\n", "seconds (processor seconds)", "ours", "sqlite",
+             "lmdb", "to sqlite", "to lmdb", "target");
   for (const auto& [work, target] : kTargets) {
     const auto& [ours, sqlite, lmdb] = tables.times.at(work);
-    fmt::print("{:<30}{:>17}{:>17}{:>17}{:>8.2f}{:>8.2f}\n", work, Cell(ours), Cell(sqlite), Cell(lmdb),
-               ours.wall / sqlite.wall, target);
+    fmt::print("{:<30}{:>17}{:>17}{:>17}{:>11.2f}{:>9.2f}{:>8.2f}\n", work, Cell(ours), Cell(sqlite),
+               Cell(lmdb), ours.wall / sqlite.wall, ours.wall / lmdb.wall, target);
   }
   PrintScaled("files after load, MB", tables.file_bytes, kMegabyte);
   PrintScaled("peak memory of load, MB", memory, kMegabyte);
@@ -48,10 +53,14 @@ void PrintTables(const TableResults& tables, const ForEachEngine<std::int64_t>& 
 }
 
 void PrintVectors(const VectorResults& vectors, const Options& options) {
-  fmt::print("vector: {} queries {}, flat {}, ratio {:.2f} (target 1.00), recall {:.2f} (target 0.60)\n",
-             vectors.queries, Cell(vectors.ours), Cell(vectors.flat), vectors.ours.wall / vectors.flat.wall,
-             vectors.recall);
-  fmt::print("        inserting {} vectors {}\n", options.vectors, Cell(vectors.insert));
+  fmt::print("vector: {} queries: ours {}, hnswlib {}, exact scan of floats {}\n", vectors.queries,
+             Cell(vectors.ours), Cell(vectors.hnswlib), Cell(vectors.flat));
+  fmt::print("        to hnswlib {:.2f}, to the scan {:.2f} (target 1.00)\n",
+             vectors.ours.wall / vectors.hnswlib.wall, vectors.ours.wall / vectors.flat.wall);
+  fmt::print("        recall: ours {:.2f} (target 0.60), hnswlib {:.2f} (M {}, ef_construction {}, ef {})\n",
+             vectors.recall, vectors.hnswlib_recall, kHnswLinks, kHnswBuildBreadth, kHnswSearchBreadth);
+  fmt::print("        inserting {} vectors: ours {}, hnswlib in memory {}\n", options.vectors,
+             Cell(vectors.insert), Cell(vectors.hnswlib_insert));
 }
 
 void PrintText(const TextResults& text, const Options& options) {
@@ -67,7 +76,7 @@ int main(int argc, char** argv) {
   Options options;
   bool json = false;
   std::string only;
-  CLI::App app("Measures the storage engine beside SQLite and LMDB.");
+  CLI::App app("Measures the storage engine beside SQLite, LMDB and hnswlib.");
   app.option_defaults()->always_capture_default();
   const auto json_flag = app.add_flag("--json", json, "Print the main times as one JSON object");
   app.add_option("--only", only, "Run one group")

@@ -19,7 +19,7 @@ class QuorvexStore final : public Store {
     transaction.Commit();
   }
 
-  void LoadShuffled(Keys keys) override {
+  void LoadSorted(Keys keys) override {
     Transaction transaction = engine_.GetTransaction();
     for (const Key key : keys) transaction.InsertRandomKeySorter(kTable, key, ValueOf(key, 0));
     transaction.Commit();

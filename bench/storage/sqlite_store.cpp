@@ -1,4 +1,5 @@
 #include <stdexcept>
+#include <string>
 
 #include <sqlite3.h>
 
@@ -7,6 +8,8 @@
 namespace storage_bench {
 namespace {
 
+constexpr std::int64_t kMapSize = std::int64_t{1} << 30;
+
 class SqliteStore final : public Store {
  public:
   explicit SqliteStore(const std::string& folder) {
@@ -14,7 +17,11 @@ class SqliteStore final : public Store {
     const int status = sqlite3_open((folder + "/table").c_str(), &database);
     database_.reset(database);
     Expect(status, SQLITE_OK);
+    // Durable commits, as ours and LMDB's, and reads through a mapped file, as theirs.
     Execute("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL");
+    Execute(("PRAGMA mmap_size = " + std::to_string(kMapSize)).c_str());
+    // A build may cap the map silently.
+    if (Number("PRAGMA mmap_size") < kMapSize) throw std::runtime_error("SQLite: the file cannot be mapped");
     Execute("CREATE TABLE IF NOT EXISTS t (k INTEGER PRIMARY KEY, v BLOB) WITHOUT ROWID");
     insert_ = Prepare("INSERT INTO t (k, v) VALUES (?1, ?2)");
     update_ = Prepare("UPDATE t SET v = ?2 WHERE k = ?1");
@@ -68,6 +75,12 @@ class SqliteStore final : public Store {
 
   void Execute(const char* sql) {
     Expect(sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr), SQLITE_OK);
+  }
+
+  std::int64_t Number(const char* sql) {
+    const Statement statement = Prepare(sql);
+    Expect(sqlite3_step(statement.get()), SQLITE_ROW);
+    return sqlite3_column_int64(statement.get(), 0);
   }
 
   Statement Prepare(const char* sql) {

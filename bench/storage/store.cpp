@@ -1,9 +1,17 @@
 #include "store.h"
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
+#include <vector>
 
 namespace storage_bench {
+
+void Store::LoadSorted(Keys keys) {
+  std::vector<Key> sorted(keys.begin(), keys.end());
+  std::ranges::sort(sorted);
+  Load(sorted);
+}
 
 // The key stands at both ends, so that a check touches the whole span of the value's memory.
 void FillValue(Key key, int version, std::uint8_t* value) {

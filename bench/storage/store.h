@@ -21,10 +21,11 @@ class Store {
  public:
   virtual ~Store() = default;
 
-  // One commit.
+  // One commit, each key inserted as it comes.
   virtual void Load(Keys keys) = 0;
-  // The same for keys in no order, in the way that the engine recommends for them.
-  virtual void LoadShuffled(Keys keys) { Load(keys); }
+  // The same for keys in no order, put in order first in the way that the engine offers: by default a sort of
+  // the keys before `Load`.
+  virtual void LoadSorted(Keys keys);
   // In one read transaction.
   virtual void Get(Keys keys) = 0;
   // Gives the number of rows.

@@ -39,13 +39,16 @@ void ExpectRows(std::size_t found, std::size_t rows) {
 std::map<std::string, Seconds> RunRound(std::size_t engine, const Options& options,
                                         std::int64_t& file_bytes) {
   std::map<std::string, Seconds> times;
-  {
+  const std::vector<Key> shuffled = Shuffled(options.rows);
+  const auto load_shuffled = [&](void (Store::*load)(Keys)) {
     const TempFolder folder(options.folder);
     const auto store = kEngines[engine](folder.Path());
-    const std::vector<Key> keys = Shuffled(options.rows);
-    times["load_random"] = Time([&] { store->LoadShuffled(keys); });
+    const Seconds time = Time([&] { (*store.*load)(shuffled); });
     ExpectRows(store->Scan(), options.rows);
-  }
+    return time;
+  };
+  times["load_random"] = load_shuffled(&Store::Load);
+  times["load_random_sorted"] = load_shuffled(&Store::LoadSorted);
   const TempFolder folder(options.folder);
   const auto store = kEngines[engine](folder.Path());
   const std::vector<Key> keys = Ascending(options.rows);

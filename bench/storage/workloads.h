@@ -30,13 +30,21 @@ struct TableResults {
   std::map<std::size_t, ForEachEngine<double>> read_seconds;
 };
 
+// hnswlib's usual graph: its M, its ef_construction, and the ef of a search.
+inline constexpr std::size_t kHnswLinks = 16;
+inline constexpr std::size_t kHnswBuildBreadth = 200;
+inline constexpr std::size_t kHnswSearchBreadth = 50;
+
 struct VectorResults {
   Seconds insert;
+  Seconds hnswlib_insert;  // In memory, with nothing written.
   // Of all the queries together.
   Seconds ours;
-  Seconds flat;
+  Seconds hnswlib;
+  Seconds flat;  // An exact scan of the same floats in memory.
   int queries = 0;
   double recall = 0;
+  double hnswlib_recall = 0;
 };
 
 struct TextResults {
