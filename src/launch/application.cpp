@@ -42,12 +42,16 @@ EngineConfig ConfigFor(const Options& options) {
 }
 
 void ApplySettings(const Options& options) {
+  std::string source;  // the file's errors name it already
   try {
     Settings& settings = Service<Settings>();
     if (!options.settings_file.empty()) settings.ApplyFile(options.settings_file);
-    for (const std::string& assignment : options.assignments) settings.Assign(assignment);
+    for (const std::string& assignment : options.assignments) {
+      source = "--set " + assignment + ": ";
+      settings.Assign(assignment);
+    }
   } catch (const SettingError& error) {
-    throw LaunchError(LaunchError::kBadUsage, error.what());
+    throw LaunchError(LaunchError::kBadUsage, source + error.what());
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-// The log goes to standard error. Any thread may write to it.
+// The log goes to standard error. Any thread may write to it. A line is kept valid UTF-8 and one line: a byte
+// that is not UTF-8 shows as \xNN, and a control character other than tab as \xNN or \uNNNN.
 
 #include <functional>
 #include <string_view>

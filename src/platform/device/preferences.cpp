@@ -1,10 +1,13 @@
 #include "platform/device/preferences.h"
 
 #include <limits>
+#include <optional>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/device/files.h"
+#include "platform/device/log.h"
 
 namespace platform {
 namespace {
@@ -32,9 +35,21 @@ Json Encode(float value) {
 
 Json Encode(int value) { return value; }
 
-Preferences::Value Decode(const Json& json) {
-  if (json.is_number_integer()) return json.get<int>();
-  if (json.is_number_float()) return json.get<float>();
+template <class Integer>
+std::optional<Preferences::Value> AsInt(Integer number) {
+  if (!std::in_range<int>(number)) return std::nullopt;
+  return static_cast<int>(number);
+}
+
+// None for a number that its type cannot hold, put there by a hand edit or damage: it would wrap.
+std::optional<Preferences::Value> Decode(const Json& json) {
+  if (json.is_number_unsigned()) return AsInt(json.get<uint64_t>());
+  if (json.is_number_integer()) return AsInt(json.get<int64_t>());
+  if (json.is_number_float()) {
+    const auto number = json.get<double>();
+    if (!(std::abs(number) <= std::numeric_limits<float>::max())) return std::nullopt;  // NaN too
+    return static_cast<float>(number);
+  }
   if (json.is_string()) return json.get<std::string>();
   const auto bytes = json.get<std::vector<uint8_t>>();
   return std::string(bytes.begin(), bytes.end());
@@ -53,7 +68,14 @@ Preferences::Preferences() : path_(DataPath("preferences.json")) {
   if (!PathExists(path_)) return;
   try {
     const Json saved = Json::parse(ReadFile(path_).value_or(""));
-    for (const auto& [key, json] : saved.get_ref<const Json::object_t&>()) values_[key] = Decode(json);
+    for (const auto& [key, json] : saved.get_ref<const Json::object_t&>()) {
+      if (auto value = Decode(json)) {
+        values_[key] = std::move(*value);
+      } else {
+        LogWarning("{} holds {} under \"{}\", which is out of range, so the default is used", path_,
+                   json.dump(), key);
+      }
+    }
   } catch (const Json::exception& error) {
     values_.clear();
     SetAside(path_, error.what());

@@ -16,7 +16,7 @@ class Preferences : public System {
   using Value = std::variant<int, float, std::string>;
   using Values = std::map<std::string, Value, std::less<>>;
 
-  // A damaged file is set aside.
+  // A damaged file is set aside. A number beyond what an int or a float holds is left out, with a log line.
   Preferences();
   ~Preferences() override;
 

@@ -18,7 +18,7 @@ Json ReadObject(const std::string& path) {
 
 auto& Lookup(auto& settings, std::string_view key) {
   const auto found = settings.find(key);
-  if (found == settings.end()) throw SettingError(fmt::format("there is no setting \"{}\"", key));
+  if (found == settings.end()) throw SettingError(fmt::format("there is no setting {:?}", key));
   return found->second;
 }
 
@@ -38,28 +38,30 @@ void Settings::Set(std::string_view key, std::string value) {
   Setting& setting = Lookup(settings_, key);
   if (!setting.choices.empty() && std::ranges::find(setting.choices, value) == setting.choices.end()) {
     throw SettingError(
-        fmt::format("the setting \"{}\" must be one of: {}", key, fmt::join(setting.choices, ", ")));
+        fmt::format("the setting {:?} must be one of: {}", key, fmt::join(setting.choices, ", ")));
   }
   if (setting.is_url && !value.empty() && !value.starts_with("http://") && !value.starts_with("https://")) {
-    throw SettingError(fmt::format("the setting \"{}\" must begin with http:// or https://", key));
+    throw SettingError(fmt::format("the setting {:?} must begin with http:// or https://", key));
   }
   setting.value = std::move(value);
 }
 
 void Settings::Assign(std::string_view assignment) {
   const size_t equals = assignment.find('=');
-  if (equals == assignment.npos)
-    throw SettingError(fmt::format("\"{}\" is not of the form KEY=VALUE", assignment));
+  if (equals == assignment.npos) throw SettingError("it is not of the form KEY=VALUE");
   Set(assignment.substr(0, equals), std::string(assignment.substr(equals + 1)));
 }
 
 void Settings::ApplyFile(const std::string& path) {
   if (!PathExists(path)) return;
   const Json chosen = ReadObject(path);
-  for (const auto& [key, value] : chosen.items()) {
-    if (!value.is_string())
-      throw SettingError(fmt::format("the setting \"{}\" in {} must be a text", key, path));
-    Set(key, value);
+  try {
+    for (const auto& [key, value] : chosen.items()) {
+      if (!value.is_string()) throw SettingError(fmt::format("the setting {:?} must be a text", key));
+      Set(key, value);
+    }
+  } catch (const SettingError& error) {
+    throw SettingError(fmt::format("{}: {}", path, error.what()));
   }
 }
 

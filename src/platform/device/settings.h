@@ -21,13 +21,13 @@ class Settings {
   // Starts with the defaults.
   Settings();
 
-  // These throw SettingError for an unknown key or a bad value.
+  // These throw SettingError for an unknown key or a bad value, naming the key; the caller names the source.
   const std::string& Get(std::string_view key) const;
   bool IsOn(std::string_view key) const { return Get(key) == "on"; }
   void Set(std::string_view key, std::string value);
   // Applies "key=value".
   void Assign(std::string_view assignment);
-  // Applies a JSON object of keys and texts. A missing file changes nothing.
+  // Applies a JSON object of keys and texts. A missing file changes nothing; an error begins with the path.
   void ApplyFile(const std::string& path);
 
  private:
