@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/math/geometry.h"
 #include "platform/math/math.h"
 
 // The screen as a player finds it, for the test player and for tests. Points are in pixels, y up.
@@ -17,6 +18,10 @@ std::vector<std::string> VisibleTexts();
 struct LiveControl {
   std::string name;
   Vec2 point;  // A touch here reaches it.
+  Rect rect;   // Round what of it is on the screen.
+  // All of it shows: it lies within the screen, and nothing drawn after it lies over it, whether or not that
+  // takes touches.
+  bool whole = true;
 };
 
 // The buttons, toggles, sliders and fields that are visible, interactable and not covered, in drawing order.
