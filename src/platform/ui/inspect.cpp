@@ -63,6 +63,7 @@ class Snapshot {
 
  private:
   static bool Paints(const WidgetNode& node) {
+    if (node.widget->object().GetInParents<DrawnOverControls>()) return false;
     return std::ranges::any_of(node.widget->object().All<Graphic>(), [&](const Graphic* graphic) {
       return graphic->IsEnabled() && graphic->color.a * node.alpha >= kFaintest;
     });

@@ -7,6 +7,7 @@
 
 #include "platform/math/geometry.h"
 #include "platform/math/math.h"
+#include "platform/scene/component.h"
 
 // The screen as a player finds it, for the test player and for tests. Points are in pixels, y up.
 namespace platform {
@@ -14,6 +15,10 @@ namespace platform {
 // The texts of the labels that are on the screen and not faded out, in drawing order, then those in the
 // world.
 std::vector<std::string> VisibleTexts();
+
+// Marks a widget that is meant to lie over controls, such as a finger showing where to tap: it hides none
+// of them.
+class DrawnOverControls : public Component {};
 
 struct LiveControl {
   std::string name;
