@@ -63,7 +63,8 @@ Application::Application(const Options& options) : data_lock_(options.data_dir),
   if (data_lock_.IsTaken()) {
     throw LaunchError(LaunchError::kFailure, "another copy of the app is already using " + options.data_dir);
   }
-  Service<Screen>().Resize(options.width, options.height);
+  const Vec2 size = Screen::AtLeastSmallest(options.width, options.height);
+  Service<Screen>().Resize(size.x, size.y);
   Service<Input>();
   Service<Device>();
   InstallStandIns(analytics_reported);

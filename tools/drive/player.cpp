@@ -162,7 +162,8 @@ void Player::SetInBackground(bool in_background) {
 
 void Player::Resize(int width, int height) {
   if (!Screen::IsUsableSize(width, height)) throw PlayError("no screen has that size");
-  Service<Screen>().Resize(width, height);
+  const Vec2 size = Screen::AtLeastSmallest(width, height);
+  Service<Screen>().Resize(size.x, size.y);
   Frame();
 }
 

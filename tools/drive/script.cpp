@@ -229,7 +229,10 @@ void Script::PrintState() {
   Json buttons = Json::array();
   for (const LiveControl& control : LiveControls()) {
     const Vec2 point = FlipY(control.point);
-    buttons.push_back({{"name", control.name}, {"x", RoundToInt(point.x)}, {"y", RoundToInt(point.y)}});
+    buttons.push_back({{"name", control.name},
+                       {"x", RoundToInt(point.x)},
+                       {"y", RoundToInt(point.y)},
+                       {"whole", control.whole}});
   }
   Json prefs = Json::object();
   for (const auto& [key, value] : Prefs().All())

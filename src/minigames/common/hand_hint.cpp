@@ -4,6 +4,7 @@
 #include "platform/device/screen.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/ui/inspect.h"
 #include "platform/ui/theme.h"
 
 namespace minigames {
@@ -70,6 +71,7 @@ void HandHint::Perform(const std::vector<Vec2>& points) {
 
 HandHint& AddHandHint(Object& canvas, HandHint::Gesture gesture) {
   HandHint& hint = AddWidget<HandHint>(canvas, "Hint");
+  hint.object().Add<DrawnOverControls>();
   hint.gesture = std::move(gesture);
   hint.ripple_ = theme::Illustration(hint.object(), "Ripple", Place::Sized(kRippleSize, kRippleSize),
                                      "minigames/ripple.svg")

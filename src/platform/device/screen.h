@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+
+#include "platform/device/log.h"
 #include "platform/math/geometry.h"
 #include "platform/scene/event.h"
 
@@ -10,9 +13,20 @@ enum class Orientation { kPortrait, kLandscape };
 // The service that describes the surface the app draws on. Lengths are pixels, from the bottom left.
 class Screen {
  public:
-  static constexpr int kMinSide = 160, kMaxSide = 8192;
+  // Below this side, in either orientation, the banner crowds the buttons of the hub and the walk world. The
+  // window keeps to it, and so do the sizes that the app is asked for.
+  static constexpr int kMinSide = 360, kMaxSide = 8192;
   static bool IsUsableSize(int width, int height) {
-    return std::min(width, height) >= kMinSide && std::max(width, height) <= kMaxSide;
+    return std::min(width, height) > 0 && std::max(width, height) <= kMaxSide;
+  }
+  // Raises a usable size to the smallest window, with a log line when it must.
+  static Vec2 AtLeastSmallest(int width, int height) {
+    const Vec2 wanted(width, height);
+    const Vec2 size = glm::max(wanted, Vec2(kMinSide));
+    if (size != wanted)
+      LogInfo("A {}x{} screen is smaller than the app lays out whole on, so it is {}x{}", width, height,
+              size.x, size.y);
+    return size;
   }
 
   int Width() const { return width_; }

@@ -119,8 +119,15 @@ class Window::Native : public Tracked {
   }
 
   void MeasureScreen() {
-    int points_wide = 0, pixels_wide = 0, pixels_high = 0;
-    SDL_GetWindowSize(window_, &points_wide, nullptr);
+    int points_wide = 0, points_high = 0, pixels_wide = 0, pixels_high = 0;
+    SDL_GetWindowSize(window_, &points_wide, &points_high);
+    // Without a window manager, or with one that ignores the hint, nothing else keeps the window to it.
+    if (std::min(points_wide, points_high) < Screen::kMinSide) {
+      LogInfo("The window was made {}x{}, smaller than the app lays out whole on", points_wide, points_high);
+      SDL_SetWindowSize(window_, std::max(points_wide, Screen::kMinSide),
+                        std::max(points_high, Screen::kMinSide));
+      SDL_GetWindowSize(window_, &points_wide, &points_high);
+    }
     SDL_GL_GetDrawableSize(window_, &pixels_wide, &pixels_high);
     density_ = points_wide > 0 ? static_cast<float>(pixels_wide) / points_wide : 1;
     Service<Screen>().SetDpi(kBaseDpi * density_);

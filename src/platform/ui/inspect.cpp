@@ -2,6 +2,7 @@
 
 #include "platform/device/screen.h"
 #include "platform/ui/control.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/label.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/world_canvas.h"
@@ -43,7 +44,31 @@ class Snapshot {
     return std::nullopt;
   }
 
+  bool IsWhole(size_t index) const {
+    constexpr float kTouching = 1;  // Pixels of overlap that neighbours may share.
+    const Rect rect = nodes_[index].VisibleRect();
+    const Rect screen{{}, Service<Screen>().Size()};
+    if (glm::any(glm::lessThan(rect.min, screen.min - kTouching)) ||
+        glm::any(glm::greaterThan(rect.max, screen.max + kTouching)))
+      return false;
+    const Object& target = nodes_[index].widget->object();
+    for (size_t other = index + 1; other < nodes_.size(); ++other) {
+      const WidgetNode& cover = nodes_[other];
+      if (cover.widget->object().IsWithin(target) || !Paints(cover) || !IsVisible(cover)) continue;
+      const Vec2 shared = OnScreen(cover).Intersection(rect).Size();
+      if (shared.x > kTouching && shared.y > kTouching) return false;
+    }
+    return true;
+  }
+
  private:
+  static bool Paints(const WidgetNode& node) {
+    if (node.widget->object().GetInParents<DrawnOverControls>()) return false;
+    return std::ranges::any_of(node.widget->object().All<Graphic>(), [&](const Graphic* graphic) {
+      return graphic->IsEnabled() && graphic->color.a * node.alpha >= kFaintest;
+    });
+  }
+
   bool IsCovered(size_t index, Vec2 point) const {
     const Object& target = nodes_[index].widget->object();
     return std::ranges::any_of(stoppers_, [&](size_t other) {
@@ -88,7 +113,7 @@ std::vector<LiveControl> LiveControls() {
     const Control* control = object.Get<Control>();
     if (!control || !control->IsUsable() || !snapshot.Nodes()[i].takes_pointer) continue;
     if (const std::optional<Vec2> point = snapshot.UncoveredPoint(i))
-      controls.push_back({object.Name(), *point});
+      controls.push_back({object.Name(), *point, OnScreen(snapshot.Nodes()[i]), snapshot.IsWhole(i)});
   }
   return controls;
 }

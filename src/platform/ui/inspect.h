@@ -5,7 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/math/geometry.h"
 #include "platform/math/math.h"
+#include "platform/scene/component.h"
 
 // The screen as a player finds it, for the test player and for tests. Points are in pixels, y up.
 namespace platform {
@@ -14,9 +16,17 @@ namespace platform {
 // world.
 std::vector<std::string> VisibleTexts();
 
+// Marks a widget that is meant to lie over controls, such as a finger showing where to tap: it hides none
+// of them.
+class DrawnOverControls : public Component {};
+
 struct LiveControl {
   std::string name;
   Vec2 point;  // A touch here reaches it.
+  Rect rect;   // Round what of it is on the screen.
+  // All of it shows: it lies within the screen, and nothing drawn after it lies over it, whether or not that
+  // takes touches.
+  bool whole = true;
 };
 
 // The buttons, toggles, sliders and fields that are visible, interactable and not covered, in drawing order.

@@ -53,6 +53,26 @@ class KeptOffTheChatPage : public Component {
   Handle<companion::AIManager> brain_;
 };
 
+// Keeps the pet's speech bubbles out of sight while a panel is open over the hub, whose title they would
+// stand over, and brings them back when it closes. Set before drawing, so one shown meanwhile never flashes.
+class BubblesUnderPanels : public Component {
+ public:
+  explicit BubblesUnderPanels(std::vector<Handle<Object>> bubbles) : bubbles_(std::move(bubbles)) {}
+
+  void OnAfterFrame() override {
+    constexpr float kPace = 4;
+    const bool covered = std::ranges::any_of(object().Children(), &Object::IsActive);
+    for (const Handle<Object>& bubble : bubbles_) {
+      if (!bubble) continue;
+      Group& group = bubble->GetOrAdd<Group>();
+      group.alpha = covered ? 0 : MoveTowards(group.alpha, 1, kPace * Time::RealDelta());
+    }
+  }
+
+ private:
+  std::vector<Handle<Object>> bubbles_;
+};
+
 // The buttons fly in from beyond the edges, and out again.
 StateGraphRef MainPanelGraph() {
   constexpr float kSeconds = 0.25f;
@@ -186,6 +206,8 @@ UIOutDoor& BuildHub(const Chat& chat, companion::PlayerAniController& pet, const
   hub.RatePanel = AddRatePanel(panels, hub);
   hub.FeedbackPanel = AddFeedbackPanel(panels);
   hub.ExitPanel = AddExitPanel(panels, hub);
+  panels.Add<BubblesUnderPanels>(std::vector<Handle<Object>>{
+      *chat.control.Panel_Prompt->Child("Bubble"), *chat.control.Panel_ContinueChat->Child("Bubble")});
 
   Object& sides = AddWidget<Group>(buttons, "Sides").object();
   sides.Add<FadedDuringActions>(pet);

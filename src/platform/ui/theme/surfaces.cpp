@@ -8,20 +8,44 @@ constexpr Color kDim = Rgb(0x2A1830, 0.58f);
 constexpr float kRibbonHeight = 140;
 constexpr float kCardRim = 16;
 
-Label& AddRibbon(Object& card, Wording title, float width, Color color) {
-  const Place place{anchor::kTop, anchor::kTop, anchor::kCenter, {0, -6}, {width, kRibbonHeight}};
+constexpr float kTitleSides = 40;    // Between the band's ends and its title.
+constexpr float kTailOverhang = 82;  // How far a tail reaches beyond the band's end.
+
+// Widens its band, between the two widths, as far as its title needs to stand at full size on one line.
+class RibbonFit : public Component {
+ public:
+  RibbonFit(Label& title, float narrowest, float widest)
+      : title_(title), narrowest_(narrowest), widest_(widest) {}
+
+  void OnFrame() override {
+    const float wanted = title_->PreferredSize().x + 2 * kTitleSides;
+    WidgetOf(*this).SetWidth(std::clamp(wanted, narrowest_, widest_));
+  }
+
+ private:
+  Handle<Label> title_;
+  float narrowest_, widest_;
+};
+
+Label& AddRibbon(Object& card, Wording title, float narrowest, float widest, Color color) {
+  const Place place{anchor::kTop, anchor::kTop, anchor::kCenter, {0, -6}, {narrowest, kRibbonHeight}};
   Object& ribbon = AddWidget(card, "Ribbon", place).object();
   for (const float side : {-1.0f, 1.0f}) {
-    const Place end = Place::Sized(120, 110, {side * (width / 2 + 22), -36});
-    Picture& tail = Illustration(ribbon, "Tail", end, "ui/ribbon_tail.svg");
+    const Vec2 end = side < 0 ? anchor::kLeft : anchor::kRight;
+    Picture& tail =
+        Illustration(ribbon, "Tail", Place::At(end, {side * 22, -36}, {120, 110}), "ui/ribbon_tail.svg");
+    WidgetOf(tail).pivot = anchor::kCenter;
     tail.color = Deepened(color, 0.3f);
     tail.object().SetLocalScale({-side, 1, 1});
   }
   AddWidget(ribbon, "Band")
       .object()
       .Add<Plate>(color, Plate::Style{.radius = 36, .outline = 5, .lip = 12, .shadow = 12, .glossy = true});
-  Label& label = Headline(ribbon, "Title", Place::Fill({40, 22, 40, 10}), std::move(title));
+  Label& label = Headline(ribbon, "Title", Place::Fill({kTitleSides, 22, kTitleSides, 10}), std::move(title));
   label.outline_color = Deepened(color, 1.05f);
+  // A title is one line: one too long for the widest band shrinks rather than breaks.
+  label.wraps = false;
+  ribbon.Add<RibbonFit>(label, narrowest, std::max(narrowest, widest));
   return label;
 }
 
@@ -137,8 +161,11 @@ Panel AddPanel(Object& parent, std::string name, Wording title, Vec2 size, const
       .Add<Plate>(palette::kCream, Plate::Style{.radius = 64, .outline = 4, .outline_color = palette::kWood});
   Object& body = AddWidget(card.object(), "Body", Place::Fill({50, 60, 50, 90})).object();
 
+  // The band may widen until its tails meet the close button, or the card's edges.
   const bool has_title = !title.Empty();
-  Label& label = AddRibbon(card.object(), std::move(title), std::min(size.x - 370, 760.0f), options.ribbon);
+  const float narrowest = std::min(size.x - 370, 760.0f);
+  const float widest = options.closable ? size.x - 370 : size.x - 2 * kTailOverhang;
+  Label& label = AddRibbon(card.object(), std::move(title), narrowest, widest, options.ribbon);
   label.object().Parent()->SetActive(has_title);
 
   Popup& popup = root.Add<Popup>();

@@ -1,4 +1,6 @@
+#include "platform/device/screen.h"
 #include "platform/scene/engine.h"
+#include "platform/ui/inspect.h"
 #include "platform/ui/theme.h"
 
 namespace platform::theme {
@@ -10,6 +12,8 @@ constexpr float kWidestText = 760;
 constexpr float kIconSide = 96;
 constexpr float kPadding = 40;
 constexpr Vec2 kAnchor{0.5f, 0.2f};
+// The heights of its middle, as shares of the screen's from the bottom: the usual one, then the nearest.
+constexpr float kHeights[] = {kAnchor.y, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.1f};
 
 // Takes its popup out, and its canvas away, when its time is up.
 class ToastTimer : public Component {
@@ -26,6 +30,30 @@ class ToastTimer : public Component {
  private:
   Handle<Popup> popup_;
   float seconds_left_ = kSeconds;
+};
+
+// Keeps the notice off the buttons, which it would hide though it lets touches through: when it lies over
+// one, it moves to the nearest height at which it lies over none, or else back to its usual one.
+class ClearOfButtons : public Component {
+ public:
+  explicit ClearOfButtons(Widget& card) : card_(card) {}
+
+  void OnFrame() override {
+    const std::vector<LiveControl> controls = LiveControls();
+    const Vec2 screen = Service<Screen>().Size();
+    const Vec2 size = card_->Size() * object().Get<Canvas>()->ScaleFactor();
+    const auto is_clear = [&](float height) {
+      const Rect card = Rect::Around({screen.x * kAnchor.x, screen.y * height}, size);
+      return std::ranges::none_of(
+          controls, [&](const LiveControl& control) { return !control.rect.Intersection(card).IsEmpty(); });
+    };
+    if (is_clear(card_->anchor_min.y)) return;
+    const auto free = std::ranges::find_if(kHeights, is_clear);
+    card_->anchor_min.y = card_->anchor_max.y = free == std::end(kHeights) ? kAnchor.y : *free;
+  }
+
+ private:
+  Handle<Widget> card_;
 };
 
 struct CurrentToast {
@@ -57,6 +85,7 @@ void Toast(Wording text, Sprite icon) {
   Popup& popup = root.Add<Popup>();
   popup.card = widget;
   canvas->Add<ToastTimer>(popup);
+  canvas->Add<ClearOfButtons>(widget);
 }
 
 }  // namespace platform::theme

@@ -1,0 +1,98 @@
+#include "app/services/player_prefs_key.h"
+#include "companion/chat/ai_manager.h"
+#include "companion/chat/idle_prompts.h"
+#include "platform/device/preferences.h"
+#include "platform/device/screen.h"
+#include "platform/ui/inspect.h"
+#include "platform/ui/label.h"
+#include "platform/ui/widget.h"
+#include "scenes/play_test.h"
+
+namespace testing_support {
+namespace {
+
+using namespace platform;
+using namespace testing;
+
+// Whether the screen is as a parent would want it: each button that can be pressed shows whole.
+class WholeScreenTest : public PlayTest {
+ protected:
+  void EnterHub() {
+    Launch();
+    app::PlayerPrefsKey::SetIsFirstLoad();
+    Prefs().SetInt("Chat_Prologue", 1);
+    Play("until button Walk\nwait 1");
+  }
+
+  static std::vector<std::string> Names(const std::vector<LiveControl>& controls) {
+    std::vector<std::string> names;
+    for (const LiveControl& control : controls) names.push_back(control.name);
+    std::ranges::sort(names);
+    return names;
+  }
+
+  static std::vector<std::string> PartlyHidden() {
+    std::vector<std::string> names;
+    for (const LiveControl& control : LiveControls()) {
+      if (!control.whole) names.push_back(control.name);
+    }
+    return names;
+  }
+};
+
+TEST_F(WholeScreenTest, ANoticeHidesNoButton) {
+  for (const auto& [width, height] : {std::pair{540, 960}, {960, 540}}) {
+    EnterHub();
+    Play(fmt::format("resize {} {}\nwait 0.5", width, height));
+    Play("tap Camera\nuntil button SavePhoto\nwait 0.5\ntap SavePhoto\nuntil text Picture saved\nwait 0.5");
+    EXPECT_THAT(PartlyHidden(), IsEmpty()) << width << "x" << height;
+    Play("wait 3\ntap Share\nuntil text sharing opens here\nwait 0.5");
+    EXPECT_THAT(PartlyHidden(), IsEmpty()) << width << "x" << height;
+  }
+}
+
+TEST_F(WholeScreenTest, ThePetsBubbleWaitsBehindAnOpenPanel) {
+  EnterHub();
+  Play("tap Walk\nuntil button Go");
+  companion::IdlePrompts& prompts = *Find<companion::AIManager>()->Prompts;
+  prompts.ShowPrompt();
+  Play("wait 0.5");
+  const std::string said = prompts.TextPrompt->Text();
+  ASSERT_FALSE(said.empty());
+  EXPECT_FALSE(player_->Shows(said)) << "over the title of \"Where to?\"";
+  Play("key escape\nwait 1");
+  EXPECT_TRUE(player_->Shows(said));
+}
+
+TEST_F(WholeScreenTest, APanelsTitleStandsOnOneLine) {
+  EnterHub();
+  Play("tap Chat\nuntil button ClearChat\nwait 1\ntap ClearChat\nwait 1");
+  int titles = 0;
+  for (const Label* label : FindAll<Label>()) {
+    if (!label->object().IsActiveInScene() || label->object().Parent()->Name() != "Ribbon") continue;
+    ++titles;
+    const float width = WidgetOf(*label).Size().x;
+    const float one_line = label->PreferredSize().x * label->FittedSize() / label->size;
+    EXPECT_LE(one_line, width + 1) << label->Text();
+    EXPECT_GE(label->FittedSize(), label->size * 0.6f) << label->Text();
+  }
+  EXPECT_EQ(titles, 1);
+}
+
+// The smallest window that can be asked for, of a phone's shape either way up, shows every button of the hub
+// whole, and the same buttons as the usual window.
+TEST_F(WholeScreenTest, TheSmallestWindowLaysTheHubOutWhole) {
+  EnterHub();
+  const std::vector<std::string> usual = Names(LiveControls());
+  for (const auto& [width, height] : {std::pair{160, 640}, {640, 160}}) {
+    Play(fmt::format("resize {} {}\nwait 1", width, height));
+    const Vec2 size = Service<Screen>().Size();
+    EXPECT_EQ(std::min(size.x, size.y), Screen::kMinSide);
+    EXPECT_THAT(PartlyHidden(), IsEmpty()) << size.x << "x" << size.y;
+    EXPECT_EQ(Names(LiveControls()), usual) << size.x << "x" << size.y;
+    EXPECT_TRUE(log_.Logged("smaller than the app lays out whole on"));
+  }
+}
+
+}  // namespace
+}  // namespace testing_support
