@@ -4,6 +4,7 @@
 #include "app/screens/hub/ui_mixer.h"
 #include "app/screens/screenshot/screen_shot_control.h"
 #include "app/services/layout/ui_position.h"
+#include "app/services/layout/ui_screen_orientation.h"
 #include "art/sound/sounds.h"
 #include "platform/audio/mixer.h"
 #include "platform/core.h"
@@ -191,6 +192,8 @@ UIOutDoor& BuildHub(const Chat& chat, companion::PlayerAniController& pet, const
   Object& canvas = NewCanvas("Hub");
   UIOutDoor& hub = canvas.Add<UIOutDoor>();
   hub.FeedBackUrl = Service<Settings>().Get("feedback_url");
+  // The hub turns with the screen, and each turn hides the ads, which were sized for the other shape.
+  canvas.Add<app::UIScreenOrientation>();
   Object& buttons = AddMainPanel(canvas, hub);
 
   hub.WeatherControl = AddWeatherPanels(canvas, *hub.MainPanel);

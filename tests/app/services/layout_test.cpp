@@ -103,6 +103,15 @@ TEST_F(LayoutTest, TurningAdaptsTheSceneAndTheTipShowsOnce) {
   EXPECT_FALSE(orientation.Tips->IsActive());
 }
 
+TEST_F(LayoutTest, ASceneWithoutATipLeavesItToTheNext) {
+  canvas.Add<UIScreenOrientation>();
+  engine.Frames();
+  auto& orientation = canvas.Add<UIScreenOrientation>();
+  orientation.Tips = NewObject("Tip").SetActive(false);
+  engine.Frames();
+  EXPECT_TRUE(orientation.Tips->IsActive());
+}
+
 TEST_F(LayoutTest, ControlsUnderACollapsibleBannerReturnOnlyOnceTheyHaveFadedIn) {
   Button& button = theme::IconButton(canvas, "Go", theme::kMedium, {});
   auto& control = canvas.Add<UICollapsibleControl>();

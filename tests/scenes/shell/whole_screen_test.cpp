@@ -7,6 +7,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/widget.h"
 #include "scenes/play_test.h"
+#include "world/hud/ui_weather.h"
 
 namespace testing_support {
 namespace {
@@ -77,6 +78,34 @@ TEST_F(WholeScreenTest, APanelsTitleStandsOnOneLine) {
     EXPECT_GE(label->FittedSize(), label->size * 0.6f) << label->Text();
   }
   EXPECT_EQ(titles, 1);
+}
+
+// The native ad under the weather page is laid out for one shape of the screen. Turning the screen hides it,
+// so that it stands over none of the choices, and the page opened again upright lays it in its own room.
+TEST_F(WholeScreenTest, TurningLeavesNoNativeAdOverTheWeatherChoices) {
+  EnterHub();
+  Play("resize 540 960\npress Weather\nuntil button Snow\nwait 1");
+  const auto ad_card = [] { return FindObject("NativeAd/AdCard"); };
+  const auto expect_choices_whole = [&](const std::string& when) {
+    const std::vector<std::string> live = Names(LiveControls());
+    for (const char* choice : {"Sunny", "Rain", "Snow", "Blizzard", "AutoWeather"}) {
+      EXPECT_THAT(live, Contains(choice)) << when;
+    }
+    EXPECT_THAT(PartlyHidden(), IsEmpty()) << when;
+  };
+  ASSERT_TRUE(ad_card());
+  expect_choices_whole("upright");
+
+  Play("resize 960 540\nwait 1");
+  expect_choices_whole("turned wide");
+  EXPECT_FALSE(ad_card());
+
+  Play("press CloseWeather\nwait 1\nresize 540 960\nwait 1\npress Weather\nuntil button Snow\nwait 1");
+  ASSERT_TRUE(ad_card());
+  const Rect card = ad_card()->Get<Widget>()->ScreenRect();
+  const Rect room = Find<world::UIWeather>()->AdRect->ScreenRect();
+  EXPECT_LT(glm::distance(card.Size(), room.Size()), 1) << "an ad of the shape it had before the turns";
+  expect_choices_whole("upright again");
 }
 
 // The smallest window that can be asked for, of a phone's shape either way up, shows every button of the hub

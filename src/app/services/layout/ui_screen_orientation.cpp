@@ -26,9 +26,10 @@ bool UIScreenOrientation::CheckLandscape() {
 
 void UIScreenOrientation::OnStart() {
   Service<Screen>().may_rotate = true;
-  if (Prefs().GetInt(kTipsShownKey) != 0) return;
+  // A scene without a tip leaves the one showing to the scenes that have it.
+  if (!Tips || Prefs().GetInt(kTipsShownKey) != 0) return;
   Prefs().SetInt(kTipsShownKey, 1);
-  if (Tips) Tips->SetActive(true);
+  Tips->SetActive(true);
 }
 
 void UIScreenOrientation::OnFrame() {
