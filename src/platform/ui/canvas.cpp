@@ -8,7 +8,9 @@ namespace platform {
 float Canvas::ScaleFactor() const {
   const Vec2 screen = Service<Screen>().Size();
   if (scaling == Scaling::kConstant) return constant_scale;
-  if (scaling == Scaling::kShortSide) return std::min(screen.x, screen.y) / kShortSide;
+  if (scaling == Scaling::kShortSide) {
+    return std::min(std::min(screen.x, screen.y) / kShortSide, std::max(screen.x, screen.y) / kLeastLongSide);
+  }
   const Vec2 ratio = screen / reference;
   return std::pow(ratio.x, 1 - match) * std::pow(ratio.y, match);
 }

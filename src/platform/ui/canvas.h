@@ -7,10 +7,13 @@
 namespace platform {
 
 // The root of a tree of widgets that is drawn over the scene. Its own widget covers the screen, wherever its
-// object is in the hierarchy. With the default scaling the screen's short side is 1080 units, either way up.
+// object is in the hierarchy. With the default scaling the screen's short side is 1080 units, either way up,
+// and its long side at least `kLeastLongSide`: a squarish screen has more units each way, so the layouts of
+// both orientations keep the room they are made for.
 class Canvas : public Component {
  public:
   static constexpr float kShortSide = 1080;
+  static constexpr float kLeastLongSide = 1450;
 
   enum class Scaling {
     kShortSide,

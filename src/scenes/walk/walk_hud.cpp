@@ -5,6 +5,7 @@
 #include "app/services/layout/ui_screen_orientation.h"
 #include "art/sound/sounds.h"
 #include "platform/animation/tween.h"
+#include "platform/device/screen.h"
 #include "platform/ui/action_button.h"
 #include "platform/ui/minimap.h"
 #include "platform/ui/theme.h"
@@ -68,18 +69,24 @@ void AddMinimap(Object& area, const WalkStage& stage, Object& avatar) {
   map.land_area = {Vec2(0), stage.Land().terrain->size};
 }
 
-// Under the map in portrait; beside it in landscape, where the action buttons come up that far.
+// Beside the map in landscape, where the action buttons come up that far. Under it in portrait: a column on a
+// tall screen, and a row on a shorter one such as a tablet's, where the action buttons come up nearly as far.
 class MenuPlacer : public Component {
  public:
   void OnFrame() override {
+    const Vec2 screen = Service<Screen>().Size();
     const bool wide = app::UIScreenOrientation::CheckLandscape();
+    const bool row = wide || screen.y < kTallFrom * screen.x;
     const float past_map = -kMapSize - theme::kGap;
     Layout& layout = *object().Get<Layout>();
-    layout.columns = wide ? Layout::kRow : 1;
+    layout.columns = row ? Layout::kRow : 1;
     layout.gravity = anchor::kTopRight;
     WidgetOf(*this).SetPlace(theme::Corner(anchor::kTopRight, Place::Sized(420, 420),
                                            wide ? Vec2(past_map, 0) : Vec2(0, past_map)));
   }
+
+ private:
+  static constexpr float kTallFrom = 1.55f;  // height to width
 };
 
 void AddMenu(UIWalkScene& hud, Object& area, world::UIWeather& weather) {

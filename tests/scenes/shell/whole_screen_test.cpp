@@ -123,5 +123,26 @@ TEST_F(WholeScreenTest, TheSmallestWindowLaysTheHubOutWhole) {
   }
 }
 
+// A squarish window, as a tablet shares its screen or a folding phone opens, keeps each form's room: the hub
+// shows the same buttons, each whole, and so do the walk and the flight.
+TEST_F(WholeScreenTest, ASquarishWindowLaysTheHubAndTheWorldOutWhole) {
+  constexpr std::pair<int, int> kSizes[] = {{360, 360}, {360, 400},  {360, 432}, {400, 360},
+                                            {432, 360}, {380, 470},  {540, 540}, {600, 540},
+                                            {540, 600}, {1024, 768}, {768, 1024}};
+  EnterHub();
+  const std::vector<std::string> hub = Names(LiveControls());
+  for (const auto& [width, height] : kSizes) {
+    Play(fmt::format("resize {} {}\nwait 1", width, height));
+    EXPECT_THAT(PartlyHidden(), IsEmpty()) << "the hub at " << width << "x" << height;
+    EXPECT_EQ(Names(LiveControls()), hub) << width << "x" << height;
+  }
+  for (const auto& [scene, button] : {std::pair{"WalkScene", "Attack"}, {"FlyScene", "FlyLand"}}) {
+    for (const auto& [width, height] : kSizes) {
+      Play(fmt::format("resize {} {}\nload {}\nuntil button {}\nwait 1", width, height, scene, button));
+      EXPECT_THAT(PartlyHidden(), IsEmpty()) << scene << " at " << width << "x" << height;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace testing_support

@@ -1,5 +1,7 @@
 #include "app/services/layout/ui_screen_orientation.h"
 
+#include <algorithm>
+
 #include "app/services/ads/mobile_ads_manager.h"
 #include "platform/device/preferences.h"
 #include "platform/device/screen.h"
@@ -14,7 +16,7 @@ namespace {
 constexpr char kTipsShownKey[] = "OrientationTips";
 constexpr float kPortraitFieldOfView = 60, kLandscapeFieldOfView = 40;
 
-// From the corner to each button's middle, in hundredths of the screen's short side.
+// From the corner to each button's middle, in hundredths of the screen's short side (of 1080 units at most).
 constexpr Vec2 kLandscapeOffsets[] = {{-100, 15}, {-75, 15}, {-45, 15}, {-40, 40}};
 constexpr Vec2 kPortraitOffsets[] = {{-45, 15}, {-40, 40}, {-15, 46}, {-15, 65}};
 
@@ -58,10 +60,12 @@ void UIScreenOrientation::SetTouchButtons() {
   for (size_t i = 0; i < TouchButtons.size(); ++i) {
     Widget* button = TouchButtons[i];
     if (!button) continue;
+    // A squarish screen has more units than usual across; the buttons keep their usual reach, as their size.
     const Vec2 canvas = button->object().GetInParents<Canvas>()->Size();
+    const float reach = std::min({canvas.x, canvas.y, Canvas::kShortSide});
     const Vec2 offset = (IsLandscape ? kLandscapeOffsets : kPortraitOffsets)[i];
-    button->SetPlace({anchor::kBottomRight, anchor::kBottomRight, anchor::kCenter,
-                      offset * std::min(canvas.x, canvas.y) / 100.0f, button->Size()});
+    button->SetPlace({anchor::kBottomRight, anchor::kBottomRight, anchor::kCenter, offset * reach / 100.0f,
+                      button->Size()});
   }
 }
 
