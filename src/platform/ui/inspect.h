@@ -9,7 +9,8 @@
 #include "platform/math/math.h"
 #include "platform/scene/component.h"
 
-// The screen as a player finds it, for the test player and for tests. Points are in pixels, y up.
+// The screen as a player finds it: for the test player and tests, and for a notice that keeps off the
+// buttons. Points are in pixels, y up.
 namespace platform {
 
 // The texts of the labels that are on the screen and not faded out, in drawing order, then those in the
